@@ -1,0 +1,89 @@
+// The handbook's main window: the page strip, the density controls and the tray.
+#pragma once
+
+#include "sections/sectionpage.h"
+
+#include <QMainWindow>
+#include <QPointer>
+
+#include <array>
+
+class QAction;
+class QCheckBox;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPushButton;
+
+namespace qv {
+
+namespace toolkit {
+class NotifyComboBox;
+class PageStrip;
+class Tray;
+} // namespace toolkit
+
+inline constexpr int UnfoldedWindowWidth = 1040;
+inline constexpr int FoldedWindowWidth = 525;
+inline constexpr int WindowHeight = 390;
+inline constexpr int WindowTop = 50;
+
+// The left edge that centres the unfolded window: truncated toward zero.
+int FoldedLeftEdge(int screenWidth);
+
+class MainWindow : public QMainWindow, public PageHost {
+    Q_OBJECT
+  public:
+    explicit MainWindow(QWidget* parent = nullptr);
+    ~MainWindow() override;
+
+    // Opens the main window unless it is open already.
+    static MainWindow* Load();
+    static MainWindow* Instance();
+
+    SectionPage* page(SectionFamily family) const;
+    toolkit::Tray* tray() const { return trayIcon; }
+    QMenu* trayMenu() const { return trayPopup; }
+
+    // PageHost
+    QString densityText() const override;
+    int materialIndex() const override;
+    void setDensityControlsVisible(bool visible) override;
+
+  public slots:
+    void onTrayEvent(int code);
+    void onRestoreRequested();
+    void onExitRequested();
+
+  protected:
+    void changeEvent(QEvent* event) override;
+
+  private:
+    void buildMenus();
+    void buildBottomRow(QWidget* central);
+    void onMainWindowCreated();
+    void onMainWindowPositionChanged();
+    void onAlwaysOnTopClicked();
+    void onMainTabChanged();
+    void onMaterialSelected();
+    void onMaterialComboClosed();
+    void onDensityChanged();
+    void onHelpMenuSelected();
+    void onAboutMenuSelected();
+
+    toolkit::PageStrip* mainTab;
+    std::array<SectionPage*, SectionFamilyCount> pages{};
+    QFrame* divider;
+    QCheckBox* alwaysOnTop;
+    QLabel* densityLabel;
+    QLineEdit* densityBox;
+    toolkit::NotifyComboBox* materialBox;
+    QPushButton* exitButton;
+    QMenu* trayPopup;
+    toolkit::Tray* trayIcon;
+
+    static QPointer<MainWindow> instance;
+};
+
+} // namespace qv

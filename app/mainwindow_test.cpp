@@ -1,0 +1,195 @@
+#include "app/mainwindow_fixture.h"
+
+#include "app/toolkit/pagestrip.h"
+#include "app/toolkit/widgets.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPointer>
+#include <QPushButton>
+#include <QToolButton>
+
+namespace qv::test {
+namespace {
+
+TEST(FoldedLeftEdge, CentresTheUnfoldedWindowTruncatingTowardZero) {
+    EXPECT_EQ(FoldedLeftEdge(1366), 163);
+    EXPECT_EQ(FoldedLeftEdge(1920), 440);
+    EXPECT_EQ(FoldedLeftEdge(1024), -8);
+    EXPECT_EQ(FoldedLeftEdge(1023), -8); // -8.5, not -9
+}
+
+TEST_F(MainWindowTest, StartsFoldedPlacedAndOnTop) {
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Quarvel"));
+    EXPECT_EQ(window->width(), FoldedWindowWidth);
+    EXPECT_EQ(window->height(), WindowHeight);
+    EXPECT_EQ(window->x(), FoldedLeftEdge(toolkit::ScreenWidth()));
+    EXPECT_EQ(window->y(), 50);
+    EXPECT_TRUE(window->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    EXPECT_TRUE(find<QCheckBox>("置顶")->isChecked());
+    EXPECT_EQ(find<QCheckBox>("置顶")->text(), QString::fromUtf8("程序置顶"));
+    EXPECT_EQ(find<QPushButton>("退出")->text(), QString::fromUtf8("退 出(&Q)"));
+    EXPECT_FALSE(find<QWidget>("楚河汉界")->isEnabled());
+    EXPECT_EQ(window->focusWidget(), find<QLineEdit>("长度热H"));
+}
+
+TEST_F(MainWindowTest, PageStripShowsEverySixteenCaptionsInsideTheFoldedWidth) {
+    auto* strip = find<toolkit::PageStrip>("主选择夹");
+    ASSERT_EQ(strip->count(), 16);
+    EXPECT_EQ(strip->currentIndex(), 0);
+    const std::vector<std::pair<const char*, const char*>> expected = {
+        {"H 型钢", "热轧、自定义截面H型钢截面特性及重量计算"},
+        {"热轧工字钢", "工字钢截面特性及重量计算"},
+        {"热轧槽钢", "槽钢截面特性及重量计算"},
+        {"热轧角钢", "角钢截面特性及重量计算"},
+        {"T 型钢", "T型钢截面特性及重量计算"},
+        {"箱型截面", "箱型截面特性及重量计算"},
+        {"十字截面", "十字形截面特性及重量计算"},
+        {"C 型钢", "C型钢截面特性及重量计算"},
+        {"Z 型钢", "Z型钢截面特性及重量计算"},
+        {"圆  管", "圆管截面特性及重量计算"},
+        {"圆  钢", "圆钢截面特性及重量计算"},
+        {"普通钢板", "板材的重量计算"},
+        {"矩形管", "矩形管的重量计算"},
+        {"球  体", "球体的重量计算"},
+        {"花纹钢板", "花纹钢板的重量计算"},
+        {"钢  轨", "钢轨的重量计算"},
+    };
+    for (int i = 0; i < 16; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(strip->tabText(i), QString::fromUtf8(expected[i].first));
+        EXPECT_EQ(strip->tabToolTip(i), QString::fromUtf8(expected[i].second));
+        QToolButton* tab = strip->tabButton(i);
+        EXPECT_TRUE(tab->toolTip().contains(QStringLiteral("color:#ff0000")));
+        EXPECT_TRUE(tab->isVisible());
+        const QRect onWindow(tab->mapTo(window, QPoint(0, 0)), tab->size());
+        EXPECT_LE(onWindow.right(), FoldedWindowWidth);
+        EXPECT_GE(tab->width(), tab->fontMetrics().horizontalAdvance(tab->text())) << "caption cut";
+    }
+}
+
+TEST_F(MainWindowTest, MenusAndTrayAsBuilt) {
+    QList<QAction*> bar = window->menuBar()->actions();
+    ASSERT_EQ(bar.size(), 2);
+    EXPECT_EQ(bar[0]->text(), QString::fromUtf8("重要帮助"));
+    EXPECT_EQ(bar[0]->menu()->actions().value(0)->text(), QString::fromUtf8("帮助内容"));
+    EXPECT_EQ(bar[1]->text(), QString::fromUtf8("关于手册"));
+    EXPECT_EQ(bar[1]->menu()->actions().value(0)->text(), QString::fromUtf8("关于本手册"));
+
+    QList<QAction*> tray = window->trayMenu()->actions();
+    ASSERT_EQ(tray.size(), 2);
+    EXPECT_EQ(tray[0]->text(), QString::fromUtf8("还原手册"));
+    EXPECT_EQ(tray[1]->text(), QString::fromUtf8("退出程序"));
+    EXPECT_TRUE(window->tray()->installed());
+    EXPECT_EQ(window->tray()->tip(), QStringLiteral("TovrinQuarvel"));
+    const QList<QSize> sizes = window->tray()->icon().availableSizes();
+    EXPECT_TRUE(sizes.contains(QSize(16, 16)));
+    EXPECT_TRUE(sizes.contains(QSize(32, 32)));
+}
+
+TEST_F(MainWindowTest, MinimisingHidesIntoTheTrayAndTrayClicksToggle) {
+    window->showMinimized();
+    Settle();
+    EXPECT_FALSE(window->isVisible());
+
+    window->onTrayEvent(1);
+    Settle();
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_FALSE(window->isMinimized());
+
+    window->onTrayEvent(1);
+    Settle();
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_TRUE(window->isMinimized());
+
+    window->onTrayEvent(2); // no meaning: nothing changes
+    Settle();
+    EXPECT_FALSE(window->isVisible());
+
+    window->onRestoreRequested();
+    Settle();
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_FALSE(window->isMinimized());
+}
+
+TEST_F(MainWindowTest, TrayMenuClickPopsUpTheTrayMenu) {
+    window->onTrayEvent(3);
+    Settle();
+    EXPECT_TRUE(window->trayMenu()->isVisible());
+    window->trayMenu()->hide();
+}
+
+TEST_F(MainWindowTest, WithoutATrayMinimisingOnlyMinimises) {
+    toolkit::Tray::SetAvailableForTests(false);
+    window->showMinimized();
+    Settle();
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_TRUE(window->isMinimized());
+}
+
+TEST_F(MainWindowTest, AlwaysOnTopFollowsItsCheckBox) {
+    auto* onTop = find<QCheckBox>("置顶");
+    Click(onTop);
+    EXPECT_FALSE(window->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    EXPECT_TRUE(window->isVisible());
+    Click(onTop);
+    EXPECT_TRUE(window->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    EXPECT_TRUE(window->isVisible());
+}
+
+TEST_F(MainWindowTest, BothExitsRemoveTheTrayIconAndEndTheProgram) {
+    for (const bool fromTray : {false, true}) {
+        SCOPED_TRACE(fromTray ? "退出程序" : "退 出(&Q)");
+        if (!window)
+            window = MainWindow::Load();
+        const int endsBefore = programEnds;
+        toolkit::Tray* tray = window->tray();
+        bool trayRemovedFirst = false;
+        QObject::connect(window, &QObject::destroyed, tray, [&] {}); // keep ordering visible below
+        QPointer<MainWindow> guard(window);
+        if (fromTray) {
+            window->trayMenu()->actions().value(1)->trigger();
+        } else {
+            Click(find<QPushButton>("退出"));
+        }
+        trayRemovedFirst = !tray->installed() && guard; // removed while the window still stands
+        EXPECT_TRUE(trayRemovedFirst);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(guard.isNull());
+        EXPECT_EQ(programEnds, endsBefore + 1);
+        window = nullptr;
+    }
+}
+
+TEST_F(MainWindowTest, AnotherWindowClosingLeavesTheProgramRunningWhileTheMainWindowSitsInTheTray) {
+    auto* other = new QWidget;
+    other->setAttribute(Qt::WA_DeleteOnClose);
+    toolkit::WindowLifetime::Track(other);
+    other->show();
+    window->showMinimized();
+    Settle();
+    ASSERT_FALSE(window->isVisible());
+    other->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(programEnds, 0);
+    EXPECT_EQ(toolkit::WindowLifetime::OpenCount(), 1);
+}
+
+TEST_F(MainWindowTest, InputsSelectTheirWholeTextOnFocus) {
+    auto* length = find<QLineEdit>("长度热H");
+    auto* other = find<QLineEdit>("热轧宽度H");
+    Type(length, QStringLiteral("123"));
+    ClickInto(other);
+    ClickInto(length); // the click would otherwise place the cursor
+    EXPECT_EQ(length->selectedText(), QStringLiteral("123"));
+    ClickInto(other);
+    length->setFocus(Qt::TabFocusReason);
+    Settle();
+    EXPECT_EQ(length->selectedText(), QStringLiteral("123"));
+}
+
+} // namespace
+} // namespace qv::test

@@ -1,0 +1,123 @@
+#include "app/testsupport/uitest.h"
+
+#include "app/toolkit/pagestrip.h"
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+
+namespace qv::test {
+
+QWidget* FindWidget(const QWidget* root, const char* name) {
+    const QString wanted = QString::fromUtf8(name);
+    if (root->objectName() == wanted)
+        return const_cast<QWidget*>(root);
+    return root->findChild<QWidget*>(wanted);
+}
+
+QString Text(const QWidget* root, const char* name) {
+    const auto* box = Find<QLineEdit>(root, name);
+    return box ? box->text() : QString();
+}
+
+void Settle() {
+    for (int i = 0; i < 3; ++i)
+        QCoreApplication::processEvents();
+}
+
+void ClickInto(QWidget* widget) {
+    QTest::mouseClick(widget, Qt::LeftButton);
+    Settle();
+}
+
+void Type(QWidget* widget, const QString& text) {
+    ClickInto(widget);
+    if (auto* box = qobject_cast<QLineEdit*>(widget))
+        box->selectAll();
+    if (text.isEmpty())
+        QTest::keyClick(widget, Qt::Key_Delete);
+    else
+        QTest::keyClicks(widget, text);
+    Settle();
+}
+
+void TypeText(const QWidget* root, const char* name, const QString& text) {
+    if (QWidget* widget = FindWidget(root, name))
+        Type(widget, text);
+    else
+        ADD_FAILURE() << "no control " << name;
+}
+
+void PressEnter(QWidget* widget) {
+    PressKey(widget, Qt::Key_Return);
+}
+
+void PressKey(QWidget* widget, Qt::Key key) {
+    QTest::keyClick(widget, key);
+    Settle();
+}
+
+void Click(QAbstractButton* button) {
+    QTest::mouseClick(button, Qt::LeftButton);
+    Settle();
+}
+
+void Pick(QComboBox* combo, int index) {
+    combo->showPopup();
+    Settle();
+    QAbstractItemView* view = combo->view();
+    view->setCurrentIndex(combo->model()->index(index, combo->modelColumn()));
+    QTest::keyClick(view, Qt::Key_Return);
+    Settle();
+}
+
+void OpenAndCloseList(QComboBox* combo) {
+    combo->showPopup();
+    Settle();
+    QTest::keyClick(combo->view(), Qt::Key_Escape);
+    Settle();
+}
+
+void SwitchTab(toolkit::PageStrip* strip, int index) {
+    Click(strip->tabButton(index));
+}
+
+void SwitchTab(QTabWidget* tabs, int index) {
+    QTabBar* bar = tabs->tabBar();
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(index).center());
+    Settle();
+}
+
+MessageCatcher::MessageCatcher() : timer(new QTimer) {
+    timer->setInterval(5);
+    QObject::connect(timer, &QTimer::timeout, timer, [this] { poll(); });
+    timer->start();
+}
+
+MessageCatcher::~MessageCatcher() {
+    delete timer;
+}
+
+void MessageCatcher::poll() {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (!box)
+        return;
+    seen.push_back({box->windowTitle(), box->text()});
+    EXPECT_EQ(box->buttons().size(), 1) << "a message has one button";
+    EXPECT_EQ(box->icon(), QMessageBox::NoIcon) << "a message has no icon";
+    if (QAbstractButton* ok = box->button(QMessageBox::Ok))
+        ok->click();
+    else
+        box->reject();
+}
+
+} // namespace qv::test

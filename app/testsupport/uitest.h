@@ -1,0 +1,67 @@
+// Moves of a user for widget tests: find a control by name, type, press
+// Enter, click, pick, switch tabs, and answer modal messages.
+#pragma once
+
+#include <QString>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+class QAbstractButton;
+class QComboBox;
+class QTabWidget;
+
+namespace qv::toolkit {
+class PageStrip;
+}
+
+namespace qv::test {
+
+QWidget* FindWidget(const QWidget* root, const char* name);
+
+template <typename T>
+T* Find(const QWidget* root, const char* name) {
+    QWidget* widget = FindWidget(root, name);
+    T* typed = qobject_cast<T*>(widget);
+    EXPECT_NE(typed, nullptr) << "no control " << name << " of the expected kind";
+    return typed;
+}
+
+QString Text(const QWidget* root, const char* name); // a line edit's text
+
+void Settle();                                   // runs pending events
+void ClickInto(QWidget* widget);                 // a mouse click that gives the focus
+void Type(QWidget* widget, const QString& text); // click into the field, replace its text
+void TypeText(const QWidget* root, const char* name, const QString& text);
+void PressEnter(QWidget* widget);
+void PressKey(QWidget* widget, Qt::Key key);
+void Click(QAbstractButton* button);
+void Pick(QComboBox* combo, int index);  // through the open list, as a user picks
+void OpenAndCloseList(QComboBox* combo); // opens the list and closes it unpicked
+void SwitchTab(toolkit::PageStrip* strip, int index);
+void SwitchTab(QTabWidget* tabs, int index);
+
+// Records every modal message box that opens while it lives, and presses OK.
+class MessageCatcher {
+  public:
+    struct Message {
+        QString title;
+        QString text;
+    };
+    MessageCatcher();
+    ~MessageCatcher();
+    MessageCatcher(const MessageCatcher&) = delete;
+    MessageCatcher& operator=(const MessageCatcher&) = delete;
+
+    const std::vector<Message>& messages() const { return seen; }
+    void clear() { seen.clear(); }
+
+  private:
+    void poll();
+    std::vector<Message> seen;
+    class QTimer* timer;
+};
+
+} // namespace qv::test

@@ -1,0 +1,87 @@
+#include "app/toolkit/pagestrip.h"
+
+#include "app/toolkit/widgets.h"
+
+#include <QButtonGroup>
+#include <QGridLayout>
+#include <QStackedWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace qv::toolkit {
+
+PageStrip::PageStrip(int columns, QWidget* parent)
+    : QWidget(parent), columns(columns), tabs(new QGridLayout), group(new QButtonGroup(this)),
+      stack(new QStackedWidget(this)) {
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    tabs->setContentsMargins(0, 0, 0, 0);
+    tabs->setSpacing(0);
+    layout->addLayout(tabs);
+    stack->setFrameShape(QFrame::StyledPanel);
+    layout->addWidget(stack, 1);
+    group->setExclusive(true);
+    connect(group, &QButtonGroup::idClicked, this, &PageStrip::setCurrentIndex);
+    setStyleSheet(QStringLiteral(
+        "QToolButton#pageTab { border: 1px solid #a0a0a0; border-bottom: none; padding: 2px 1px;"
+        " background: #e4e4e4; }"
+        "QToolButton#pageTab:checked { background: palette(window); font-weight: bold; }"));
+}
+
+int PageStrip::addTab(QWidget* page, const QString& caption, const QString& toolTip) {
+    const int index = stack->addWidget(page);
+    auto* button = new QToolButton(this);
+    button->setObjectName(QStringLiteral("pageTab"));
+    button->setText(caption);
+    button->setToolTip(RedToolTip(toolTip));
+    button->setAccessibleName(caption);
+    button->setCheckable(true);
+    button->setFocusPolicy(Qt::NoFocus);
+    button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    group->addButton(button, index);
+    tabs->addWidget(button, index / columns, index % columns);
+    toolTips.append(toolTip);
+    if (index == 0)
+        button->setChecked(true);
+    return index;
+}
+
+int PageStrip::count() const {
+    return stack->count();
+}
+int PageStrip::currentIndex() const {
+    return stack->currentIndex();
+}
+QWidget* PageStrip::widget(int index) const {
+    return stack->widget(index);
+}
+QWidget* PageStrip::currentWidget() const {
+    return stack->currentWidget();
+}
+
+QString PageStrip::tabText(int index) const {
+    const QToolButton* button = tabButton(index);
+    return button ? button->text() : QString();
+}
+
+QString PageStrip::tabToolTip(int index) const {
+    return toolTips.value(index);
+}
+
+QToolButton* PageStrip::tabButton(int index) const {
+    return qobject_cast<QToolButton*>(group->button(index));
+}
+
+void PageStrip::setCurrentIndex(int index) {
+    if (index < 0 || index >= count())
+        return;
+    if (QAbstractButton* button = group->button(index))
+        button->setChecked(true);
+    if (index == stack->currentIndex())
+        return;
+    stack->setCurrentIndex(index);
+    emit currentChanged(index);
+}
+
+} // namespace qv::toolkit

@@ -1,0 +1,50 @@
+// The tray icon with its integer event codes: 1 a plain click, 3 the menu click.
+#pragma once
+
+#include <QIcon>
+#include <QObject>
+#include <QSystemTrayIcon>
+
+#include <functional>
+#include <optional>
+
+class QMenu;
+
+namespace qv::toolkit {
+
+enum TrayCode { TrayClick = 1, TrayDoubleClick = 2, TrayMenuClick = 3, TrayMiddleClick = 4 };
+
+class Tray : public QObject {
+    Q_OBJECT
+  public:
+    Tray(const QIcon& icon, const QString& tip, QObject* parent);
+
+    // Whether the desktop has a system tray; tests may pretend either way.
+    static bool Available();
+    static void SetAvailableForTests(std::optional<bool> available);
+
+    void install();
+    void remove();
+    bool installed() const { return shown; }
+    QString tip() const;
+    QIcon icon() const;
+    void popUp(QMenu* menu);
+
+  signals:
+    void trayEvent(int code);
+
+  private:
+    QSystemTrayIcon* icon_;
+    bool shown = false;
+};
+
+// The program ends when no window of it is left, hidden windows included.
+class WindowLifetime {
+  public:
+    static void Track(QWidget* window);
+    static int OpenCount();
+    // What happens when the last window goes; quitting the event loop by default.
+    static void SetOnLastWindowGone(std::function<void()> action);
+};
+
+} // namespace qv::toolkit

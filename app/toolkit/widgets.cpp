@@ -1,0 +1,148 @@
+#include "app/toolkit/widgets.h"
+
+#include <QApplication>
+#include <QFocusEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMessageBox>
+#include <QMetaObject>
+#include <QPainter>
+#include <QRegularExpressionValidator>
+#include <QScreen>
+#include <QSvgRenderer>
+
+namespace qv::toolkit {
+
+QString RedToolTip(const QString& text) {
+    return QStringLiteral("<span style=\"color:#ff0000\">") + text.toHtmlEscaped() +
+           QStringLiteral("</span>");
+}
+
+SelectAllLineEdit::SelectAllLineEdit(QWidget* parent) : QLineEdit(parent) {}
+
+void SelectAllLineEdit::focusInEvent(QFocusEvent* event) {
+    QLineEdit::focusInEvent(event);
+    selectAll();
+    // A mouse press that brought the focus would place the cursor; select again after it.
+    selectAfterMouse = event->reason() == Qt::MouseFocusReason;
+}
+
+void SelectAllLineEdit::mousePressEvent(QMouseEvent* event) {
+    QLineEdit::mousePressEvent(event);
+    if (selectAfterMouse)
+        selectAll();
+}
+
+void SelectAllLineEdit::mouseReleaseEvent(QMouseEvent* event) {
+    QLineEdit::mouseReleaseEvent(event);
+    if (selectAfterMouse) {
+        selectAll();
+        selectAfterMouse = false;
+    }
+}
+
+LengthEdit::LengthEdit(QWidget* parent) : SelectAllLineEdit(parent) {}
+
+void LengthEdit::keyPressEvent(QKeyEvent* event) {
+    SelectAllLineEdit::keyPressEvent(event);
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
+        emit commitRequested();
+}
+
+void LengthEdit::focusOutEvent(QFocusEvent* event) {
+    SelectAllLineEdit::focusOutEvent(event);
+    // Switching to another program or opening a menu is no leaving of the box.
+    if (event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason)
+        emit commitRequested();
+}
+
+NotifyComboBox::NotifyComboBox(QWidget* parent) : QComboBox(parent) {}
+
+void NotifyComboBox::showPopup() {
+    QComboBox::showPopup();
+    listOpen = true;
+}
+
+void NotifyComboBox::hidePopup() {
+    QComboBox::hidePopup();
+    // Qt also calls this when the box itself is hidden; only a list that was open closes.
+    if (!listOpen)
+        return;
+    listOpen = false;
+    // Qt closes the list before it applies the pick; report once the pick is done.
+    QMetaObject::invokeMethod(this, &NotifyComboBox::listClosed, Qt::QueuedConnection);
+}
+
+Picture::Picture(const QString& resource, QWidget* parent)
+    : QWidget(parent), source(resource), renderer(new QSvgRenderer(resource, this)) {}
+
+void Picture::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    if (!renderer->isValid())
+        return;
+    QSizeF size = renderer->defaultSize();
+    size.scale(QSizeF(width(), height()), Qt::KeepAspectRatio);
+    const QRectF target((width() - size.width()) / 2, (height() - size.height()) / 2, size.width(),
+                        size.height());
+    renderer->render(&painter, target);
+}
+
+void Picture::mouseDoubleClickEvent(QMouseEvent* event) {
+    QWidget::mouseDoubleClickEvent(event);
+    emit doubleClicked();
+}
+
+void MakeInput(QLineEdit* box) {
+    box->setReadOnly(false);
+    box->setFrame(true);
+    SetWhiteBackground(box, box->isEnabled());
+}
+
+void MakeDecimalInput(QLineEdit* box) {
+    MakeInput(box);
+    // Digits with one optional point; no sign, no exponent.
+    static const QRegularExpression decimal(QStringLiteral("[0-9]*\\.?[0-9]*"));
+    box->setValidator(new QRegularExpressionValidator(decimal, box));
+}
+
+void MakeOutput(QLineEdit* box) {
+    box->setReadOnly(true);
+    box->setFrame(false);
+    SetWhiteBackground(box, false);
+}
+
+void SetInputEnabled(QWidget* input, bool enabled) {
+    input->setEnabled(enabled);
+    SetWhiteBackground(input, enabled);
+}
+
+namespace {
+const char* const WhiteProperty = "qvWhiteBackground";
+}
+
+void SetWhiteBackground(QWidget* widget, bool white) {
+    QPalette palette = widget->palette();
+    const QColor colour = white ? QColor(Qt::white) : QApplication::palette().color(QPalette::Window);
+    for (const QPalette::ColorRole role : {QPalette::Base, QPalette::Button})
+        for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+            palette.setColor(group, role, colour);
+    widget->setPalette(palette);
+    widget->setProperty(WhiteProperty, white);
+}
+
+bool HasWhiteBackground(const QWidget* widget) {
+    return widget->property(WhiteProperty).toBool();
+}
+
+void ShowMessage(QWidget* parent, const QString& text, const QString& title) {
+    QMessageBox box(QMessageBox::NoIcon, title, text, QMessageBox::Ok, parent);
+    box.exec();
+}
+
+int ScreenWidth() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? screen->geometry().width() : 0;
+}
+
+} // namespace qv::toolkit

@@ -1,0 +1,99 @@
+// Thin window services over Qt Widgets that every page relies on.
+#pragma once
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QString>
+
+class QSvgRenderer;
+
+namespace qv::toolkit {
+
+// A tooltip shown in red, as all page tooltips are.
+QString RedToolTip(const QString& text);
+
+// Converts a UTF-8 literal; the project builds with QT_NO_CAST_FROM_ASCII.
+inline QString U(const char* utf8) {
+    return QString::fromUtf8(utf8);
+}
+
+// An input that selects its whole text whenever it gains the focus, by mouse too.
+class SelectAllLineEdit : public QLineEdit {
+    Q_OBJECT
+  public:
+    explicit SelectAllLineEdit(QWidget* parent = nullptr);
+
+  protected:
+    void focusInEvent(QFocusEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+  private:
+    bool selectAfterMouse = false;
+};
+
+// A length box: commits on Return or Enter and when the focus leaves it.
+class LengthEdit : public SelectAllLineEdit {
+    Q_OBJECT
+  public:
+    explicit LengthEdit(QWidget* parent = nullptr);
+
+  signals:
+    void commitRequested();
+
+  protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+};
+
+// A drop-down list that reports when its list closes, after any pick made with it.
+class NotifyComboBox : public QComboBox {
+    Q_OBJECT
+  public:
+    explicit NotifyComboBox(QWidget* parent = nullptr);
+    void showPopup() override;
+    void hidePopup() override;
+
+  signals:
+    void listClosed();
+
+  private:
+    bool listOpen = false;
+};
+
+// A drawing from the resources, rendered from its vector form at any scale.
+class Picture : public QWidget {
+    Q_OBJECT
+  public:
+    explicit Picture(const QString& resource, QWidget* parent = nullptr);
+    QString resource() const { return source; }
+
+  signals:
+    void doubleClicked();
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+
+  private:
+    QString source;
+    QSvgRenderer* renderer;
+};
+
+// Field looks: inputs are white with a border, outputs read-only without one
+// on the default background.
+void MakeInput(QLineEdit* box);
+void MakeDecimalInput(QLineEdit* box);
+void MakeOutput(QLineEdit* box);
+// An input that a mode disables takes the default background; enabled, white.
+void SetInputEnabled(QWidget* input, bool enabled);
+void SetWhiteBackground(QWidget* widget, bool white);
+bool HasWhiteBackground(const QWidget* widget);
+
+// Modal message: one OK button, no icon.
+void ShowMessage(QWidget* parent, const QString& text, const QString& title);
+
+int ScreenWidth();
+
+} // namespace qv::toolkit

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "sections/sectionpage.h"
+
+namespace qv {
+
+class ChequeredPage : public SectionPage {
+    Q_OBJECT
+  public:
+    explicit ChequeredPage(PageHost& host, QWidget* parent = nullptr);
+
+    bool usesDensity() const override { return false; }
+    QWidget* focusField() const override { return nullptr; }
+};
+
+} // namespace qv

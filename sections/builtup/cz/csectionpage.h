@@ -1,0 +1,16 @@
+#pragma once
+
+#include "sections/sectionpage.h"
+
+namespace qv {
+
+class CSectionPage : public SectionPage {
+    Q_OBJECT
+  public:
+    explicit CSectionPage(PageHost& host, QWidget* parent = nullptr);
+
+    bool usesDensity() const override { return true; }
+    QWidget* focusField() const override { return nullptr; }
+};
+
+} // namespace qv

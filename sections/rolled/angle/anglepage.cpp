@@ -1,0 +1,7 @@
+#include "sections/rolled/angle/anglepage.h"
+
+namespace qv {
+
+AnglePage::AnglePage(PageHost& host, QWidget* parent) : SectionPage(host, parent) {}
+
+} // namespace qv

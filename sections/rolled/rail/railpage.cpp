@@ -1,0 +1,7 @@
+#include "sections/rolled/rail/railpage.h"
+
+namespace qv {
+
+RailPage::RailPage(PageHost& host, QWidget* parent) : SectionPage(host, parent) {}
+
+} // namespace qv
