@@ -4,6 +4,7 @@
 #include "app/toolkit/pagestrip.h"
 #include "app/toolkit/tray.h"
 #include "app/toolkit/widgets.h"
+#include "report/reportpanel.h"
 #include "sections/builtup/bar/barpage.h"
 #include "sections/builtup/box/boxpage.h"
 #include "sections/builtup/chequered/chequeredpage.h"
@@ -28,6 +29,8 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QTableWidget>
+#include <QTreeWidget>
 
 #include <cmath>
 
@@ -120,6 +123,16 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
     divider->setFrameShadow(QFrame::Sunken);
     divider->setGeometry(FoldedWindowWidth - 4, 0, 3, WindowHeight);
     divider->setEnabled(false);
+
+    foldSwitch = Named(new toolkit::UprightLabel(central), "折叠开关");
+    foldSwitch->setText(U("展开材料汇总"));
+    foldSwitch->setGeometry(501, 40, 18, 240);
+    connect(foldSwitch, &toolkit::UprightLabel::leftPressed, this, &MainWindow::onFoldSwitchPressed);
+
+    reportPanel = new ReportPanel(
+        [this] { return pages[static_cast<std::size_t>(mainTab->currentIndex())]->materialRule(); },
+        [this] { return materialBox->currentIndex(); }, central);
+    reportPanel->setGeometry(FoldedWindowWidth + 2, 0, UnfoldedWindowWidth - FoldedWindowWidth - 6, 350);
 
     buildBottomRow(central);
     buildMenus();
@@ -315,6 +328,25 @@ void MainWindow::onMaterialComboClosed() {
 
 void MainWindow::onDensityChanged() {
     pages[static_cast<std::size_t>(mainTab->currentIndex())]->onDensityChanged();
+}
+
+void MainWindow::onFoldSwitchPressed() {
+    if (width() == FoldedWindowWidth) {
+        if (!reportPanel->summaryTable()->isHidden()) {
+            setFixedWidth(UnfoldedWindowWidth);
+            foldSwitch->setText(U("收起材料汇总"));
+            setWindowTitle(TableModeCaption());
+        }
+        if (!reportPanel->materialList()->isHidden()) {
+            setFixedWidth(UnfoldedWindowWidth);
+            foldSwitch->setText(U("收起材料汇总"));
+            setWindowTitle(ListModeCaption());
+        }
+        return;
+    }
+    setWindowTitle(QStringLiteral("Quarvel"));
+    setFixedWidth(FoldedWindowWidth);
+    foldSwitch->setText(U("展开材料汇总"));
 }
 
 void MainWindow::onHelpMenuSelected() {}

@@ -18,10 +18,13 @@ class QPushButton;
 
 namespace qv {
 
+class ReportPanel;
+
 namespace toolkit {
 class NotifyComboBox;
 class PageStrip;
 class Tray;
+class UprightLabel;
 } // namespace toolkit
 
 inline constexpr int UnfoldedWindowWidth = 1040;
@@ -69,12 +72,15 @@ class MainWindow : public QMainWindow, public PageHost {
     void onMaterialSelected();
     void onMaterialComboClosed();
     void onDensityChanged();
+    void onFoldSwitchPressed();
     void onHelpMenuSelected();
     void onAboutMenuSelected();
 
     toolkit::PageStrip* mainTab;
     std::array<SectionPage*, SectionFamilyCount> pages{};
     QFrame* divider;
+    toolkit::UprightLabel* foldSwitch;
+    ReportPanel* reportPanel;
     QCheckBox* alwaysOnTop;
     QLabel* densityLabel;
     QLineEdit* densityBox;

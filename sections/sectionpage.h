@@ -28,6 +28,8 @@ enum class SizeForm { Length, PlateLengthWidth, PlateArea, None };
 struct MaterialRule {
     bool specLengthFactor = false; // the spec's byte length is the first validity factor
     QStringList factorTexts;       // field texts multiplied as plain numbers
+    // In place of the product: a text that must be neither empty nor exactly "0".
+    std::optional<QString> textTest;
     QString spec;
     SizeForm size = SizeForm::None;
     QStringList sizeTexts; // expressions: length, or plate length and width, or plate area

@@ -6,6 +6,7 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
+#include <QDialog>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -45,8 +46,13 @@ void Type(QWidget* widget, const QString& text) {
         box->selectAll();
     if (text.isEmpty())
         QTest::keyClick(widget, Qt::Key_Delete);
-    else
-        QTest::keyClicks(widget, text);
+    for (const QChar character : text) {
+        // Qt's key helpers take ASCII only; other characters arrive as the text of a key.
+        if (character.unicode() < 0x80)
+            QTest::keyClick(widget, character.toLatin1());
+        else
+            QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(character), Qt::NoModifier);
+    }
     Settle();
 }
 
@@ -108,10 +114,24 @@ MessageCatcher::~MessageCatcher() {
 }
 
 void MessageCatcher::poll() {
-    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-    if (!box)
+    QWidget* modal = QApplication::activeModalWidget();
+    if (!modal)
         return;
-    seen.push_back({box->windowTitle(), box->text()});
+    auto* box = qobject_cast<QMessageBox*>(modal);
+    if (!box) {
+        seen.push_back(
+            {modal->windowTitle(), QString(), QString::fromLatin1(modal->metaObject()->className())});
+        if (auto* dialog = qobject_cast<QDialog*>(modal))
+            dialog->reject();
+        else
+            modal->close();
+        return;
+    }
+    seen.push_back({box->windowTitle(), box->text(), QStringLiteral("QMessageBox")});
+    // As on a desktop, the window under the message becomes active again when it closes.
+    if (QWidget* owner = box->parentWidget())
+        QTimer::singleShot(0, owner->window(),
+                           [window = owner->window()] { QApplication::setActiveWindow(window); });
     EXPECT_EQ(box->buttons().size(), 1) << "a message has one button";
     EXPECT_EQ(box->icon(), QMessageBox::NoIcon) << "a message has no icon";
     if (QAbstractButton* ok = box->button(QMessageBox::Ok))

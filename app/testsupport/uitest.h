@@ -43,12 +43,14 @@ void OpenAndCloseList(QComboBox* combo); // opens the list and closes it unpicke
 void SwitchTab(toolkit::PageStrip* strip, int index);
 void SwitchTab(QTabWidget* tabs, int index);
 
-// Records every modal message box that opens while it lives, and presses OK.
+// Records every modal dialog that opens while it lives: presses OK on a
+// message box and cancels any other dialog.
 class MessageCatcher {
   public:
     struct Message {
         QString title;
         QString text;
+        QString kind; // the dialog's class: QMessageBox, QPrintDialog, ...
     };
     MessageCatcher();
     ~MessageCatcher();

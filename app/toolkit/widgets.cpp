@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QMetaObject>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QRegularExpressionValidator>
 #include <QScreen>
@@ -91,6 +92,34 @@ void Picture::paintEvent(QPaintEvent*) {
 void Picture::mouseDoubleClickEvent(QMouseEvent* event) {
     QWidget::mouseDoubleClickEvent(event);
     emit doubleClicked();
+}
+
+UprightLabel::UprightLabel(QWidget* parent) : QLabel(parent) {
+    setAttribute(Qt::WA_TranslucentBackground);
+    setCursor(Qt::PointingHandCursor);
+}
+
+QSize UprightLabel::sizeHint() const {
+    const QFontMetrics metrics = fontMetrics();
+    return {metrics.maxWidth() + 4, metrics.height() * static_cast<int>(text().size()) + 4};
+}
+
+void UprightLabel::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setPen(palette().color(QPalette::WindowText));
+    const QFontMetrics metrics = fontMetrics();
+    const int lineHeight = metrics.height();
+    int y = (height() - lineHeight * static_cast<int>(text().size())) / 2;
+    for (const QChar character : text()) {
+        painter.drawText(QRect(0, y, width(), lineHeight), Qt::AlignCenter, QString(character));
+        y += lineHeight;
+    }
+}
+
+void UprightLabel::mousePressEvent(QMouseEvent* event) {
+    QLabel::mousePressEvent(event);
+    if (event->button() == Qt::LeftButton)
+        emit leftPressed();
 }
 
 void MakeInput(QLineEdit* box) {

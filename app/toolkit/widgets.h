@@ -81,6 +81,21 @@ class Picture : public QWidget {
     QSvgRenderer* renderer;
 };
 
+// A narrow upright strip of text without background that reports a left press.
+class UprightLabel : public QLabel {
+    Q_OBJECT
+  public:
+    explicit UprightLabel(QWidget* parent = nullptr);
+    QSize sizeHint() const override;
+
+  signals:
+    void leftPressed();
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+};
+
 // Field looks: inputs are white with a border, outputs read-only without one
 // on the default background.
 void MakeInput(QLineEdit* box);

@@ -1,0 +1,139 @@
+#include "report/sort.h"
+
+#include "eval/gbk.h"
+#include "eval/numtext.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <numeric>
+#include <vector>
+
+namespace qv {
+
+namespace {
+
+struct Entry {
+    std::string key;
+    int index;
+};
+
+// Repeated selection as it stands: O(n^2), for the kinds whose comparison has a tolerance.
+std::vector<int> SelectionOrder(const std::vector<Entry>& entries, bool ascending, bool numeric) {
+    std::vector<double> values;
+    values.reserve(entries.size());
+    for (const Entry& entry : entries)
+        values.push_back(numeric ? TextToNumber(entry.key) : TextToDateTime(entry.key));
+    std::vector<std::size_t> pending(entries.size());
+    std::iota(pending.begin(), pending.end(), std::size_t{0});
+    std::vector<int> order;
+    order.reserve(entries.size());
+    while (pending.size() > 1) {
+        std::size_t best = 0;
+        for (std::size_t p = 1; p < pending.size(); ++p) {
+            const double b = values[pending[best]];
+            const double c = values[pending[p]];
+            bool takes;
+            if (numeric) {
+                const double d = b - c;
+                takes = ascending ? d >= -RealTolerance : d <= RealTolerance;
+            } else {
+                takes = ascending ? b >= c : b <= c;
+            }
+            if (takes)
+                best = p;
+        }
+        order.push_back(entries[pending[best]].index);
+        pending.erase(pending.begin() + static_cast<std::ptrdiff_t>(best));
+    }
+    if (!pending.empty())
+        order.push_back(entries[pending.front()].index);
+    return order;
+}
+
+// Text keys order strictly, so the same selection is a sort: by key, and among
+// equal keys the later line first.
+std::vector<int> TextOrder(std::vector<Entry> entries, bool ascending, bool caseSensitive) {
+    for (Entry& entry : entries)
+        entry.key = Utf8ToGbk(caseSensitive ? entry.key : AsciiUpper(entry.key));
+    std::sort(entries.begin(), entries.end(), [ascending](const Entry& a, const Entry& b) {
+        const int c = CompareGbkBytes(a.key, b.key);
+        if (c != 0)
+            return ascending ? c < 0 : c > 0;
+        return a.index > b.index;
+    });
+    std::vector<int> order;
+    order.reserve(entries.size());
+    for (const Entry& entry : entries)
+        order.push_back(entry.index);
+    return order;
+}
+
+bool ReadInt(const std::string& text, std::size_t& pos, std::size_t digits, int& value) {
+    if (pos + digits > text.size())
+        return false;
+    const auto [end, error] = std::from_chars(text.data() + pos, text.data() + pos + digits, value);
+    if (error != std::errc{} || end != text.data() + pos + digits)
+        return false;
+    pos += digits;
+    return true;
+}
+
+} // namespace
+
+double TextToDateTime(const std::string& text) {
+    // Accepts YYYY-MM-DD or YYYY/MM/DD, optionally followed by HH:MM or HH:MM:SS.
+    std::size_t pos = 0;
+    int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;
+    if (!ReadInt(text, pos, 4, year) || pos >= text.size() || (text[pos] != '-' && text[pos] != '/'))
+        return 0;
+    const char separator = text[pos++];
+    if (!ReadInt(text, pos, 2, month) || pos >= text.size() || text[pos++] != separator ||
+        !ReadInt(text, pos, 2, day))
+        return 0;
+    if (pos < text.size()) {
+        if (text[pos++] != ' ' || !ReadInt(text, pos, 2, hour) || pos >= text.size() || text[pos++] != ':' ||
+            !ReadInt(text, pos, 2, minute))
+            return 0;
+        if (pos < text.size() && (text[pos++] != ':' || !ReadInt(text, pos, 2, second) || pos != text.size()))
+            return 0;
+    }
+    if (month < 1 || month > 12 || day < 1 || day > 31 || hour > 23 || minute > 59 || second > 59)
+        return 0;
+    return ((((year * 13.0 + month) * 32 + day) * 24 + hour) * 60 + minute) * 60 + second;
+}
+
+std::string SortListByColumn(SortableTable& table, int column, bool ascending, bool caseSensitive, int kind) {
+    if (!table.isReportView())
+        return "列表框不是报表视图";
+    const int n = table.rowCount();
+    const int m = table.columnCount();
+    if (column < 0 || column > m - 1)
+        return "错误的列索引";
+    if (kind != 10 && kind != 3 && kind != 6 && kind != 8)
+        return "排序类型不对";
+    if (kind == 3)
+        kind = 6;
+    if (n == 0)
+        return "排序完成";
+
+    std::vector<std::vector<std::string>> copy(static_cast<std::size_t>(n));
+    for (int i = 0; i < n; ++i)
+        for (int j = 0; j < m; ++j)
+            copy[static_cast<std::size_t>(i)].push_back(table.text(i, j));
+    std::vector<Entry> entries;
+    entries.reserve(static_cast<std::size_t>(n));
+    for (int i = 0; i < n; ++i)
+        entries.push_back({table.text(i, column), i});
+
+    const std::vector<int> order = kind == 10 ? TextOrder(std::move(entries), ascending, caseSensitive)
+                                              : SelectionOrder(entries, ascending, kind == 6);
+    for (int k = 0; k < n; ++k)
+        for (int j = 0; j < m; ++j)
+            table.setText(k, j,
+                          copy[static_cast<std::size_t>(order[static_cast<std::size_t>(k)])]
+                              [static_cast<std::size_t>(j)]);
+    return "排序完成";
+}
+
+} // namespace qv
