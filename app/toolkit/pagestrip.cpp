@@ -23,16 +23,16 @@ PageStrip::PageStrip(int columns, QWidget* parent)
     layout->addWidget(stack, 1);
     group->setExclusive(true);
     connect(group, &QButtonGroup::idClicked, this, &PageStrip::setCurrentIndex);
-    setStyleSheet(QStringLiteral(
-        "QToolButton#pageTab { border: 1px solid #a0a0a0; border-bottom: none; padding: 2px 1px;"
-        " background: #e4e4e4; }"
-        "QToolButton#pageTab:checked { background: palette(window); font-weight: bold; }"));
 }
 
 int PageStrip::addTab(QWidget* page, const QString& caption, const QString& toolTip) {
     const int index = stack->addWidget(page);
     auto* button = new QToolButton(this);
     button->setObjectName(QStringLiteral("pageTab"));
+    // Styled on the button itself: a style sheet on the strip would reach every page's fields.
+    button->setStyleSheet(QStringLiteral(
+        "QToolButton { border: 1px solid #a0a0a0; border-bottom: none; padding: 2px 1px; background: #e4e4e4; }"
+        "QToolButton:checked { background: palette(window); font-weight: bold; }"));
     button->setText(caption);
     button->setToolTip(RedToolTip(toolTip));
     button->setAccessibleName(caption);

@@ -9,6 +9,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QRadioButton>
+#include <QTabBar>
 #include <QTabWidget>
 
 namespace qv {
@@ -107,7 +108,7 @@ HBeamPage::HBeamPage(PageHost& host, QWidget* parent) : SectionPage(host, parent
     innerTab->setGeometry(4, 4, CatalogueTabWidth, CatalogueTabHeight);
     // All three captions fit the small tab without scroll arrows.
     innerTab->setUsesScrollButtons(false);
-    innerTab->setStyleSheet(QStringLiteral("QTabBar::tab { padding: 3px 2px; }"));
+    innerTab->tabBar()->setStyleSheet(QStringLiteral("QTabBar::tab { padding: 3px 2px; }"));
     innerTab->addTab(buildEditionPage(edition98, CatalogueEdition::Edition98, "分组框1", "标签1", "标签2",
                                       "主框H98", "次框H98"),
                      U("热轧98版"));
@@ -118,6 +119,7 @@ HBeamPage::HBeamPage(PageHost& host, QWidget* parent) : SectionPage(host, parent
     innerTab->setTabToolTip(0, toolkit::RedToolTip(Text(EditionStandard(CatalogueEdition::Edition98))));
     innerTab->setTabToolTip(1, toolkit::RedToolTip(Text(EditionStandard(CatalogueEdition::Edition05))));
     innerTab->setTabToolTip(2, toolkit::RedToolTip(U("自定义截面的H型钢")));
+    innerTab->setAutoFillBackground(true);
     innerTab->raise(); // grown, it covers the catalogue fields
 
     connect(innerTab, &QTabWidget::currentChanged, this, &HBeamPage::onHBeamTabChanged);
