@@ -1,7 +1,347 @@
 #include "sections/rolled/tee/teepage.h"
 
+#include "app/toolkit/widgets.h"
+#include "eval/numtext.h"
+#include "sections/rolled/tee/teecatalogues.h"
+#include "sections/rolled/tee/teeformulas.h"
+
+#include <QComboBox>
+#include <QFocusEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QTabWidget>
+
+#include <functional>
+#include <utility>
+
 namespace qv {
 
-TeePage::TeePage(PageHost& host, QWidget* parent) : SectionPage(host, parent) {}
+using toolkit::U;
+
+namespace {
+
+// Kept for the life of the program, not of a window.
+float userTeeArea = 0;
+
+constexpr int InnerTabWidth = 192;
+constexpr int InnerTabHeight = 108;
+
+const char* const CatalogueCaption = "热轧T型钢重量计算";
+const char* const UserCaption = "自定义截面T型钢重量计算";
+
+template <typename T>
+T* Named(T* widget, const char* name) {
+    widget->setObjectName(U(name));
+    widget->setAccessibleName(U(name));
+    return widget;
+}
+
+// A dimension box selects its whole text on focus only while it is an input.
+class DimensionEdit : public QLineEdit {
+  public:
+    DimensionEdit(std::function<bool()> isInput, QWidget* parent)
+        : QLineEdit(parent), isInput(std::move(isInput)) {}
+
+  protected:
+    void focusInEvent(QFocusEvent* event) override {
+        const bool hadSelection = hasSelectedText();
+        QLineEdit::focusInEvent(event);
+        selectAfterMouse = false;
+        if (isInput()) {
+            selectAll();
+            // A mouse press that brought the focus would place the cursor; select again after it.
+            selectAfterMouse = event->reason() == Qt::MouseFocusReason;
+        } else if (!hadSelection && hasSelectedText()) {
+            deselect(); // Qt selects on Tab; an output selects nothing
+        }
+    }
+    void mousePressEvent(QMouseEvent* event) override {
+        QLineEdit::mousePressEvent(event);
+        if (selectAfterMouse)
+            selectAll();
+    }
+    void mouseReleaseEvent(QMouseEvent* event) override {
+        QLineEdit::mouseReleaseEvent(event);
+        if (selectAfterMouse) {
+            selectAll();
+            selectAfterMouse = false;
+        }
+    }
+
+  private:
+    std::function<bool()> isInput;
+    bool selectAfterMouse = false;
+};
+
+QLineEdit* Output(QWidget* parent, const char* name, int x, int y, int w) {
+    auto* box = Named(new QLineEdit(parent), name);
+    box->setGeometry(x, y, w, 20);
+    toolkit::MakeOutput(box);
+    return box;
+}
+
+QLabel* Caption(QWidget* parent, const char* text, int x, int y, int w, int h = 20) {
+    auto* label = new QLabel(U(text), parent);
+    label->setGeometry(x, y, w, h);
+    return label;
+}
+
+QString Text(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QString Number(double value, int decimals) {
+    return QString::fromStdString(FormatRounded(value, decimals));
+}
+
+} // namespace
+
+float UserTeeArea() {
+    return userTeeArea;
+}
+
+TeePage::TeePage(PageHost& host, QWidget* parent) : SectionPage(host, parent) {
+    innerTab = Named(new QTabWidget(this), "热轧夹T");
+    innerTab->setGeometry(4, 4, InnerTabWidth, InnerTabHeight);
+    // All three captions fit the tab without scroll arrows.
+    innerTab->setUsesScrollButtons(false);
+    innerTab->setStyleSheet(QStringLiteral("QTabBar::tab { padding: 3px 2px; }"));
+
+    auto* dims = new QGroupBox(U("截面特性："), this);
+    dims->setGeometry(200, 2, 290, 110);
+    Caption(dims, "高度(h)：", 8, 18, 62);
+    height = dimensionBox(dims, "热轧高度T", 72, 18);
+    Caption(dims, "宽度(b)：", 8, 40, 62);
+    width = dimensionBox(dims, "热轧宽度T", 72, 40);
+    Caption(dims, "腹板(tw)：", 8, 62, 62);
+    web = dimensionBox(dims, "热轧腹板T", 72, 62);
+    Caption(dims, "翼缘(t)：", 146, 18, 62);
+    flange = dimensionBox(dims, "热轧翼缘T", 210, 18);
+    Caption(dims, "圆角(r)：", 146, 40, 62);
+    radius = dimensionBox(dims, "热轧圆角T", 210, 40);
+    Caption(dims, "单位：(mm)", 146, 84, 80);
+
+    results = Named(new QGroupBox(U(CatalogueCaption), this), "计算组T");
+    results->setGeometry(4, 114, 300, 142);
+    Caption(results, "T型钢规格：", 8, 18, 104);
+    spec = Output(results, "型材规格T", 112, 18, 180);
+    Caption(results, "横截面积(c㎡)：", 8, 42, 104);
+    area = Output(results, "截面积T", 112, 42, 100);
+    Caption(results, "单位重量(Kg/m)：", 8, 66, 104);
+    unitWeight = Output(results, "单重T", 112, 66, 100);
+    Caption(results, "计算长度   ：", 8, 90, 104);
+    auto* lengthInput = Named(new toolkit::LengthEdit(results), "长度T");
+    lengthInput->setGeometry(112, 90, 100, 20);
+    toolkit::MakeInput(lengthInput);
+    connect(lengthInput, &toolkit::LengthEdit::commitRequested, this, &TeePage::onLengthCommitted);
+    length = lengthInput;
+    Caption(results, "重量统计(Kg)：", 8, 114, 104);
+    weight = Output(results, "重量T", 112, 114, 100);
+
+    auto* drawing = Named(new toolkit::Picture(QStringLiteral(":/drawings/tee.svg"), this), "T形图");
+    drawing->setGeometry(310, 118, 180, 138);
+
+    innerTab->addTab(buildEditionPage(edition98, CatalogueEdition::Edition98, "主框T98", "次框T98"),
+                     U("热轧98版"));
+    innerTab->addTab(buildEditionPage(edition05, CatalogueEdition::Edition05, "主框T05", "次框T05"),
+                     U("热轧05版"));
+    innerTab->addTab(buildUserPage(), U("自定义截面"));
+    innerTab->setTabToolTip(0, toolkit::RedToolTip(Text(EditionStandard(CatalogueEdition::Edition98))));
+    innerTab->setTabToolTip(1, toolkit::RedToolTip(Text(EditionStandard(CatalogueEdition::Edition05))));
+    innerTab->setTabToolTip(2, toolkit::RedToolTip(U("自定义截面的T型钢")));
+
+    for (QLineEdit* box : {height, width, web, flange, radius})
+        connect(box, &QLineEdit::textChanged, this, &TeePage::onUserTeeDimensionChanged);
+    connect(innerTab, &QTabWidget::currentChanged, this, &TeePage::onTeeTabChanged);
+}
+
+QLineEdit* TeePage::dimensionBox(QWidget* parent, const char* name, int x, int y) {
+    auto* box = Named(
+        new DimensionEdit([this] { return currentInnerPage() == RolledTabPage::UserDefined; }, parent), name);
+    box->setGeometry(x, y, 60, 20);
+    toolkit::MakeOutput(box);
+    return box;
+}
+
+QWidget* TeePage::buildEditionPage(EditionControls& controls, CatalogueEdition edition,
+                                   const char* seriesName, const char* sizeName) {
+    auto* page = new QWidget;
+    auto* box = new QGroupBox(U("选择规格："), page);
+    box->setGeometry(2, 0, 182, 80);
+    Caption(box, "主干选项：", 6, 20, 66);
+    Caption(box, "分支选项：", 6, 50, 66);
+
+    controls.edition = edition;
+    controls.series = Named(new QComboBox(box), seriesName);
+    controls.series->setGeometry(72, 20, 104, 22);
+    for (const SeriesItem& item : TeeCatalogue(edition).items())
+        controls.series->addItem(Text(item.itemText));
+    controls.series->setCurrentIndex(-1);
+    toolkit::SetWhiteBackground(controls.series, true);
+
+    controls.sizes = Named(new QComboBox(box), sizeName);
+    controls.sizes->setGeometry(72, 50, 104, 22);
+    toolkit::SetInputEnabled(controls.sizes, false);
+
+    const bool is98 = edition == CatalogueEdition::Edition98;
+    connect(controls.series, &QComboBox::activated, this,
+            is98 ? &TeePage::onTeeSeries98Selected : &TeePage::onTeeSeries05Selected);
+    connect(controls.sizes, &QComboBox::activated, this,
+            is98 ? &TeePage::onTeeSize98Selected : &TeePage::onTeeSize05Selected);
+    return page;
+}
+
+QWidget* TeePage::buildUserPage() {
+    auto* page = new QWidget;
+    Caption(page, "请在右侧编辑框\n中输入实际尺寸：", 12, 16, 170, 44);
+    return page;
+}
+
+RolledTabPage TeePage::currentInnerPage() const {
+    return static_cast<RolledTabPage>(innerTab->currentIndex());
+}
+
+bool TeePage::usesDensity() const {
+    return currentInnerPage() == RolledTabPage::UserDefined;
+}
+
+QWidget* TeePage::focusField() const {
+    return usesDensity() ? height : length;
+}
+
+void TeePage::showRow(const SectionRow& row, const QString& shown, CatalogueEdition edition) {
+    spec->setText(shown + Text(EditionSuffix(edition)));
+    height->setText(Text(row.h));
+    width->setText(Text(row.b));
+    web->setText(Text(row.tw));
+    flange->setText(Text(row.t));
+    radius->setText(Text(row.r));
+    area->setText(Text(row.area));
+    unitWeight->setText(Text(row.unitWeight));
+    length->clear();
+    weight->clear();
+}
+
+void TeePage::onTeeSeries98Selected() {
+    onSeriesSelected(edition98);
+}
+
+void TeePage::onTeeSeries05Selected() {
+    onSeriesSelected(edition05);
+}
+
+void TeePage::onTeeSize98Selected() {
+    onSizeSelected(edition98);
+}
+
+void TeePage::onTeeSize05Selected() {
+    onSizeSelected(edition05);
+}
+
+void TeePage::onSeriesSelected(const EditionControls& controls) {
+    const auto& items = TeeCatalogue(controls.edition).items();
+    const int index = controls.series->currentIndex();
+    if (index < 0 || index >= static_cast<int>(items.size()))
+        return;
+    const SeriesItem& item = items[static_cast<std::size_t>(index)];
+    if (item.kind == SeriesItemKind::Single) {
+        const QString shown = controls.series->currentText();
+        controls.sizes->clear();
+        toolkit::SetInputEnabled(controls.sizes, false);
+        showRow(item.rows.front(), shown, controls.edition);
+        return;
+    }
+    spec->clear();
+    controls.sizes->clear();
+    toolkit::SetInputEnabled(controls.sizes, true);
+    for (const SectionRow& size : item.rows)
+        controls.sizes->addItem(Text(size.designation));
+    controls.sizes->setCurrentIndex(-1);
+    for (QLineEdit* box : {height, width, web, flange, radius, area, unitWeight, length, weight})
+        box->clear();
+}
+
+void TeePage::onSizeSelected(const EditionControls& controls) {
+    const QString shown = controls.sizes->currentText();
+    if (const SectionRow* row = TeeCatalogue(controls.edition).findSize(shown.toStdString()))
+        showRow(*row, shown, controls.edition);
+}
+
+void TeePage::onTeeTabChanged() {
+    edition98.series->setCurrentIndex(-1);
+    edition05.series->setCurrentIndex(-1);
+    // Dimensions first: on the user-defined page each cleared one recomputes, then the outputs end empty.
+    for (QLineEdit* box : {height, width, web, flange, radius, spec, area, unitWeight, length, weight})
+        box->clear();
+
+    const bool user = currentInnerPage() == RolledTabPage::UserDefined;
+    if (user)
+        userTeeArea = 0;
+    for (QLineEdit* box : {height, width, web, flange, radius}) {
+        if (user)
+            toolkit::MakeInput(box);
+        else
+            toolkit::MakeOutput(box);
+    }
+    results->setTitle(U(user ? UserCaption : CatalogueCaption));
+    if (user)
+        height->setFocus();
+    else
+        length->setFocus();
+    host.setDensityControlsVisible(user);
+}
+
+void TeePage::onLengthCommitted() {
+    const std::optional<double> committed = CommitLength(length);
+    if (!committed)
+        return;
+    if (currentInnerPage() == RolledTabPage::UserDefined)
+        weight->setText(Number(static_cast<double>(userTeeArea) * density() * *committed / 10, 3));
+    else
+        weight->setText(Number(FieldNumber(unitWeight) * *committed, 3));
+}
+
+void TeePage::onUserTeeDimensionChanged() {
+    if (currentInnerPage() != RolledTabPage::UserDefined)
+        return;
+    spec->setText(U("T") + height->text() + U("*") + width->text() + U("*") + web->text() + U("*") +
+                  flange->text());
+    const double a = TeeSectionArea(FieldNumber(height), FieldNumber(width), FieldNumber(web),
+                                    FieldNumber(flange), FieldNumber(radius));
+    userTeeArea = static_cast<float>(a);
+    // Everything after works from the float, widened back.
+    const double held = userTeeArea;
+    area->setText(Number(held, 2));
+    unitWeight->setText(Number(held * density() / 10, 2));
+    const double l = length->text().isEmpty() ? 0.0 : EvaluateField(length);
+    weight->setText(Number(held * density() * l / 10, 3));
+}
+
+void TeePage::onDensityChanged() {
+    if (currentInnerPage() != RolledTabPage::UserDefined || length->text().isEmpty())
+        return;
+    const double l = EvaluateField(length);
+    const double a = userTeeArea;
+    const double rho = density();
+    unitWeight->setText(Number(a * rho / 10, 2));
+    weight->setText(Number(a * rho * l / 10, 3));
+}
+
+std::optional<MaterialRule> TeePage::materialRule() const {
+    MaterialRule rule;
+    rule.spec = spec->text();
+    rule.size = SizeForm::Length;
+    rule.sizeTexts = {length->text()};
+    rule.weight = weight->text();
+    if (currentInnerPage() == RolledTabPage::UserDefined) {
+        // Never the fillet radius: a section without fillets is complete.
+        rule.factorTexts = {height->text(), width->text(), web->text(), flange->text(), length->text()};
+        rule.remark = true;
+    } else {
+        rule.specLengthFactor = true;
+        rule.factorTexts = {length->text()};
+    }
+    return rule;
+}
 
 } // namespace qv

@@ -1,6 +1,13 @@
+// The T page: two hot-rolled catalogues and a user-defined section that share one field set.
 #pragma once
 
+#include "sections/catalogue.h"
 #include "sections/sectionpage.h"
+
+class QComboBox;
+class QGroupBox;
+class QLineEdit;
+class QTabWidget;
 
 namespace qv {
 
@@ -9,8 +16,55 @@ class TeePage : public SectionPage {
   public:
     explicit TeePage(PageHost& host, QWidget* parent = nullptr);
 
-    bool usesDensity() const override { return false; }
-    QWidget* focusField() const override { return nullptr; }
+    bool usesDensity() const override;
+    QWidget* focusField() const override;
+    void onDensityChanged() override;
+    std::optional<MaterialRule> materialRule() const override;
+
+  private:
+    struct EditionControls {
+        CatalogueEdition edition;
+        QComboBox* series;
+        QComboBox* sizes;
+    };
+
+    QWidget* buildEditionPage(EditionControls& controls, CatalogueEdition edition, const char* seriesName,
+                              const char* sizeName);
+    QWidget* buildUserPage();
+    QLineEdit* dimensionBox(QWidget* parent, const char* name, int x, int y);
+    void showRow(const SectionRow& row, const QString& shown, CatalogueEdition edition);
+
+    void onTeeSeries98Selected();
+    void onTeeSeries05Selected();
+    void onTeeSize98Selected();
+    void onTeeSize05Selected();
+    void onSeriesSelected(const EditionControls& controls);
+    void onSizeSelected(const EditionControls& controls);
+    void onTeeTabChanged();
+    void onLengthCommitted();
+    void onUserTeeDimensionChanged();
+    RolledTabPage currentInnerPage() const;
+
+    QTabWidget* innerTab;
+    EditionControls edition98{};
+    EditionControls edition05{};
+
+    // One field set for all three inner pages; the dimensions are inputs only on the user-defined one.
+    QLineEdit* height;
+    QLineEdit* width;
+    QLineEdit* web;
+    QLineEdit* flange;
+    QLineEdit* radius;
+    QGroupBox* results;
+    QLineEdit* spec;
+    QLineEdit* area;
+    QLineEdit* unitWeight;
+    QLineEdit* length;
+    QLineEdit* weight;
 };
+
+// The unrounded area (cm2) of the user-defined T section as a 32-bit float. It lives outside
+// the controls, so it outlasts a re-created main window.
+float UserTeeArea();
 
 } // namespace qv
