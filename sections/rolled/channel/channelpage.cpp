@@ -1,7 +1,119 @@
 #include "sections/rolled/channel/channelpage.h"
 
+#include "app/toolkit/widgets.h"
+#include "eval/numtext.h"
+#include "sections/rolled/channel/channelcatalogues.h"
+#include "sections/rolled/cataloguelist.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QRadioButton>
+
 namespace qv {
 
-ChannelPage::ChannelPage(PageHost& host, QWidget* parent) : SectionPage(host, parent) {}
+using namespace listpage;
+using toolkit::U;
+
+namespace {
+constexpr int DimStep = 17;
+} // namespace
+
+ChannelPage::ChannelPage(PageHost& host, QWidget* parent) : SectionPage(host, parent) {
+    normalRadio = Named(new QRadioButton(U("普通槽钢"), this), "普槽");
+    normalRadio->setGeometry(4, 2, 84, 20);
+    normalRadio->setChecked(true);
+    lightRadio = Named(new QRadioButton(U("轻型槽钢"), this), "轻槽");
+    lightRadio->setGeometry(88, 2, 84, 20);
+    normalList = List(this, ChannelCatalogue(ChannelTable::Normal), "普槽表", 4, 24, 80, 232);
+    lightList = List(this, ChannelCatalogue(ChannelTable::Light), "轻槽表", 88, 24, 80, 232);
+    lightList->setEnabled(false);
+
+    auto* dims = new QGroupBox(U("截面特性："), this);
+    dims->setGeometry(176, 2, 144, 152);
+    const struct {
+        const char* caption;
+        const char* name;
+        QLineEdit** box;
+    } rows[] = {
+        {"高度 (h)：", "高度C", &height},   {"宽度(b)：", "宽度C", &width},
+        {"腹板(tw)：", "腹板C", &web},      {"翼缘(t)：", "翼缘C", &flange},
+        {"圆角(r)：", "圆角C", &radius},    {"圆角(r1)：", "圆角C1", &toeRadius},
+        {"重心矩Zo：", "重心C", &centroid},
+    };
+    int y = 15;
+    for (const auto& row : rows) {
+        Caption(dims, row.caption, 8, y, 64, DimStep);
+        *row.box = Output(dims, row.name, 74, y, 62, DimStep);
+        y += DimStep;
+    }
+    Caption(dims, "单位：(mm)", 8, y, 80, DimStep);
+
+    auto* drawing = Named(new toolkit::Picture(QStringLiteral(":/drawings/channel.svg"), this), "热槽");
+    drawing->setGeometry(324, 6, 164, 132);
+
+    auto* results = new QGroupBox(U("热轧槽钢重量计算"), this);
+    results->setGeometry(176, 156, 314, 100);
+    Caption(results, "槽钢规格：", 8, 16, 88);
+    spec = Output(results, "型材规格C", 96, 16, 150);
+    Caption(results, "横截面积(c㎡)：", 8, 40, 88);
+    area = Output(results, "横截面积C", 96, 40, 50);
+    Caption(results, "单位重量(Kg/m)：", 156, 40, 102);
+    unitWeight = Output(results, "每米单重C", 258, 40, 50);
+    Caption(results, "计算长度   ：", 8, 64, 88);
+    toolkit::LengthEdit* lengthInput = LengthInput(results, "计算长度C", 96, 63, 50);
+    length = lengthInput;
+    Caption(results, "(m)", 148, 64, 22);
+    Caption(results, "重量统计(Kg)：", 172, 64, 86);
+    weight = Output(results, "重量总计C", 258, 64, 50);
+
+    connect(normalList, &CatalogueList::itemPicked, this, &ChannelPage::onNormalChannelSelected);
+    connect(lightList, &CatalogueList::itemPicked, this, &ChannelPage::onLightChannelSelected);
+    connect(normalRadio, &QRadioButton::clicked, this, &ChannelPage::onNormalChannelClicked);
+    connect(lightRadio, &QRadioButton::clicked, this, &ChannelPage::onLightChannelClicked);
+    connect(lengthInput, &toolkit::LengthEdit::commitRequested, this, &ChannelPage::onLengthCommitted);
+}
+
+QWidget* ChannelPage::focusField() const {
+    return length;
+}
+
+void ChannelPage::pick(const CatalogueList* list) {
+    // Length and weight stay: the weight is the last commit's until the next one.
+    WritePick(*list, spec, {height, width, web, flange, radius, toeRadius, centroid, area, unitWeight});
+}
+
+void ChannelPage::onNormalChannelSelected() {
+    pick(normalList);
+}
+
+void ChannelPage::onLightChannelSelected() {
+    pick(lightList);
+}
+
+void ChannelPage::switchTable(bool normalTable) {
+    normalList->setEnabled(normalTable);
+    lightList->setEnabled(!normalTable);
+    for (QLineEdit* box :
+         {height, width, web, flange, radius, toeRadius, centroid, area, unitWeight, length, weight, spec})
+        box->clear();
+    length->setFocus();
+}
+
+void ChannelPage::onNormalChannelClicked() {
+    switchTable(true);
+}
+
+void ChannelPage::onLightChannelClicked() {
+    switchTable(false);
+}
+
+void ChannelPage::onLengthCommitted() {
+    if (const std::optional<double> committed = CommitLength(length))
+        weight->setText(QString::fromStdString(FormatRounded(FieldNumber(unitWeight) * *committed, 3)));
+}
+
+std::optional<MaterialRule> ChannelPage::materialRule() const {
+    return CatalogueMaterialRule(spec, length, weight);
+}
 
 } // namespace qv

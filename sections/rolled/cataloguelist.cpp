@@ -1,0 +1,103 @@
+#include "sections/rolled/cataloguelist.h"
+
+#include "app/toolkit/widgets.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+
+namespace qv {
+
+namespace {
+
+QString Text(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+} // namespace
+
+CatalogueList::CatalogueList(const ListCatalogue& catalogue, QWidget* parent)
+    : QListWidget(parent), source(catalogue) {
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    for (std::string_view item : catalogue.items())
+        addItem(Text(item));
+    connect(this, &QListWidget::itemSelectionChanged, this, [this] {
+        if (pickedRow() >= 0)
+            emit itemPicked();
+    });
+}
+
+int CatalogueList::pickedRow() const {
+    // The selection, not the current row: a key press selects before it moves the current row.
+    const QList<QListWidgetItem*> selected = selectedItems();
+    return selected.isEmpty() ? -1 : row(selected.front());
+}
+
+void CatalogueList::mousePressEvent(QMouseEvent* event) {
+    QListWidgetItem* hit = itemAt(event->position().toPoint());
+    pressedOnPicked = event->button() == Qt::LeftButton && hit && hit->isSelected() ? hit : nullptr;
+    QListWidget::mousePressEvent(event);
+}
+
+void CatalogueList::mouseReleaseEvent(QMouseEvent* event) {
+    QListWidget::mouseReleaseEvent(event);
+    QListWidgetItem* pressed = pressedOnPicked;
+    pressedOnPicked = nullptr;
+    // A click on the highlighted item changes no selection; it is a pick all the same.
+    if (pressed && itemAt(event->position().toPoint()) == pressed && pressed->isSelected())
+        emit itemPicked();
+}
+
+void WritePick(const CatalogueList& list, QLineEdit* spec, std::initializer_list<QLineEdit*> targets) {
+    const std::optional<ListPick> picked = list.catalogue().pick(list.pickedRow());
+    if (!picked || picked->fields.size() != targets.size())
+        return;
+    spec->setText(QString::fromStdString(picked->spec));
+    std::size_t i = 0;
+    for (QLineEdit* box : targets)
+        box->setText(Text(picked->fields[i++]));
+}
+
+namespace listpage {
+
+QLineEdit* Output(QWidget* parent, const char* name, int x, int y, int w, int h) {
+    auto* box = Named(new QLineEdit(parent), name);
+    box->setGeometry(x, y, w, h);
+    toolkit::MakeOutput(box);
+    return box;
+}
+
+toolkit::LengthEdit* LengthInput(QWidget* parent, const char* name, int x, int y, int w) {
+    auto* box = Named(new toolkit::LengthEdit(parent), name);
+    box->setGeometry(x, y, w, RowHeight + 2);
+    toolkit::MakeInput(box);
+    return box;
+}
+
+QLabel* Caption(QWidget* parent, const char* text, int x, int y, int w, int h) {
+    auto* label = new QLabel(QString::fromUtf8(text), parent);
+    label->setGeometry(x, y, w, h);
+    return label;
+}
+
+CatalogueList* List(QWidget* parent, const ListCatalogue& catalogue, const char* name, int x, int y, int w,
+                    int h) {
+    auto* list = Named(new CatalogueList(catalogue, parent), name);
+    list->setGeometry(x, y, w, h);
+    return list;
+}
+
+} // namespace listpage
+
+MaterialRule CatalogueMaterialRule(const QLineEdit* spec, const QLineEdit* length, const QLineEdit* weight) {
+    MaterialRule rule;
+    rule.specLengthFactor = true;
+    rule.factorTexts = {length->text()};
+    rule.spec = spec->text();
+    rule.size = SizeForm::Length;
+    rule.sizeTexts = {length->text()};
+    rule.weight = weight->text();
+    return rule;
+}
+
+} // namespace qv

@@ -1,0 +1,72 @@
+// What the single-list catalogue pages (I-beams, channels, angles, rails) share
+// on the widget side: the list box of a ListCatalogue, the writing of a pick,
+// the field builders of their layouts and their material-list rule.
+#pragma once
+
+#include "sections/listcatalogue.h"
+#include "sections/sectionpage.h"
+
+#include <QListWidget>
+
+#include <initializer_list>
+
+class QLabel;
+class QLineEdit;
+
+namespace qv {
+
+namespace toolkit {
+class LengthEdit;
+}
+
+// The list box of one catalogue: its items are the designations in table order,
+// none selected at start. itemPicked reports a pick by the user, also of the
+// item already highlighted; the program itself never changes the selection.
+class CatalogueList : public QListWidget {
+    Q_OBJECT
+  public:
+    CatalogueList(const ListCatalogue& catalogue, QWidget* parent);
+    const ListCatalogue& catalogue() const { return source; }
+    // The highlighted item, -1 for none.
+    int pickedRow() const;
+
+  signals:
+    void itemPicked();
+
+  protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+  private:
+    const ListCatalogue& source;
+    QListWidgetItem* pressedOnPicked = nullptr;
+};
+
+// The pick rule: the specification first, then the row's fields into their boxes
+// in order. Nothing else is written.
+void WritePick(const CatalogueList& list, QLineEdit* spec, std::initializer_list<QLineEdit*> targets);
+
+// Layout pieces: every control carries its name as objectName and accessible name.
+namespace listpage {
+
+template <typename T>
+T* Named(T* widget, const char* name) {
+    widget->setObjectName(QString::fromUtf8(name));
+    widget->setAccessibleName(QString::fromUtf8(name));
+    return widget;
+}
+
+constexpr int RowHeight = 18;
+
+QLineEdit* Output(QWidget* parent, const char* name, int x, int y, int w, int h = RowHeight);
+toolkit::LengthEdit* LengthInput(QWidget* parent, const char* name, int x, int y, int w);
+QLabel* Caption(QWidget* parent, const char* text, int x, int y, int w, int h = RowHeight);
+CatalogueList* List(QWidget* parent, const ListCatalogue& catalogue, const char* name, int x, int y, int w,
+                    int h);
+
+} // namespace listpage
+
+// The add rule of a catalogue page: the spec's byte length times the length, no remark.
+MaterialRule CatalogueMaterialRule(const QLineEdit* spec, const QLineEdit* length, const QLineEdit* weight);
+
+} // namespace qv
