@@ -1,16 +1,20 @@
+// The round bar page: a solid bar of one diameter.
 #pragma once
 
-#include "sections/sectionpage.h"
+#include "sections/builtup/computedpage.h"
 
 namespace qv {
 
-class BarPage : public SectionPage {
+class BarPage : public ComputedPage {
     Q_OBJECT
   public:
     explicit BarPage(PageHost& host, QWidget* parent = nullptr);
 
-    bool usesDensity() const override { return true; }
-    QWidget* focusField() const override { return nullptr; }
+  protected:
+    const ComputedMode* currentMode() const override { return &mode; }
+
+  private:
+    ComputedMode mode;
 };
 
 } // namespace qv

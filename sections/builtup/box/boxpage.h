@@ -1,16 +1,20 @@
+// The box section page: two webs between two flanges.
 #pragma once
 
-#include "sections/sectionpage.h"
+#include "sections/builtup/computedpage.h"
 
 namespace qv {
 
-class BoxPage : public SectionPage {
+class BoxPage : public ComputedPage {
     Q_OBJECT
   public:
     explicit BoxPage(PageHost& host, QWidget* parent = nullptr);
 
-    bool usesDensity() const override { return true; }
-    QWidget* focusField() const override { return nullptr; }
+  protected:
+    const ComputedMode* currentMode() const override { return &mode; }
+
+  private:
+    ComputedMode mode;
 };
 
 } // namespace qv

@@ -1,16 +1,20 @@
+// The lipped Z section page.
 #pragma once
 
-#include "sections/sectionpage.h"
+#include "sections/builtup/computedpage.h"
 
 namespace qv {
 
-class ZSectionPage : public SectionPage {
+class ZSectionPage : public ComputedPage {
     Q_OBJECT
   public:
     explicit ZSectionPage(PageHost& host, QWidget* parent = nullptr);
 
-    bool usesDensity() const override { return true; }
-    QWidget* focusField() const override { return nullptr; }
+  protected:
+    const ComputedMode* currentMode() const override { return &mode; }
+
+  private:
+    ComputedMode mode;
 };
 
 } // namespace qv

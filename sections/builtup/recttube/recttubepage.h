@@ -1,16 +1,24 @@
+// The rectangular tube page: outside height and width, one wall thickness.
 #pragma once
 
-#include "sections/sectionpage.h"
+#include "sections/builtup/computedpage.h"
 
 namespace qv {
 
-class RectTubePage : public SectionPage {
+class RectTubePage : public ComputedPage {
     Q_OBJECT
   public:
     explicit RectTubePage(PageHost& host, QWidget* parent = nullptr);
 
-    bool usesDensity() const override { return true; }
-    QWidget* focusField() const override { return nullptr; }
+    // Its double click opens the size table, which is the main window's business.
+    toolkit::Picture* drawing() const { return picture; }
+
+  protected:
+    const ComputedMode* currentMode() const override { return &mode; }
+
+  private:
+    ComputedMode mode;
+    toolkit::Picture* picture;
 };
 
 } // namespace qv
