@@ -11,10 +11,6 @@ namespace qv {
 
 namespace {
 
-QString Text(const std::string& text) {
-    return QString::fromStdString(text);
-}
-
 std::vector<std::string> Texts(const QList<QLineEdit*>& boxes) {
     std::vector<std::string> texts;
     texts.reserve(static_cast<std::size_t>(boxes.size()));
@@ -49,17 +45,17 @@ void ComputedPage::onDimensionChanged() {
     const double length = LengthOrZero(fields.length);
     const ComputedFigures figures = Recompute(*mode->profile, Texts(mode->inputs), density(), length);
     // None of these boxes has a handler of its own, so the writes run nothing further.
-    fields.spec->setText(Text(figures.spec));
-    fields.hiddenArea->setText(Text(figures.hiddenArea));
-    fields.area->setText(Text(figures.area));
-    fields.unitWeight->setText(Text(figures.unitWeight));
-    fields.weight->setText(Text(figures.weight));
+    fields.spec->setText(layout::Text(figures.spec));
+    fields.hiddenArea->setText(layout::Text(figures.hiddenArea));
+    fields.area->setText(layout::Text(figures.area));
+    fields.unitWeight->setText(layout::Text(figures.unitWeight));
+    fields.weight->setText(layout::Text(figures.weight));
 }
 
 void ComputedPage::onLengthCommitted() {
     if (const std::optional<double> length = CommitLength(fields.length))
         fields.weight->setText(
-            Text(CommittedWeight(fields.hiddenArea->text().toStdString(), density(), *length)));
+            layout::Text(CommittedWeight(fields.hiddenArea->text().toStdString(), density(), *length)));
 }
 
 void ComputedPage::onDensityChanged() {
@@ -68,8 +64,8 @@ void ComputedPage::onDensityChanged() {
     const double length = EvaluateField(fields.length);
     const DensityFigures figures =
         RecomputeForDensity(fields.hiddenArea->text().toStdString(), density(), length);
-    fields.unitWeight->setText(Text(figures.unitWeight));
-    fields.weight->setText(Text(figures.weight));
+    fields.unitWeight->setText(layout::Text(figures.unitWeight));
+    fields.weight->setText(layout::Text(figures.weight));
 }
 
 std::optional<MaterialRule> ComputedPage::materialRule() const {
@@ -89,46 +85,6 @@ std::optional<MaterialRule> ComputedPage::materialRule() const {
 }
 
 namespace computed {
-
-QLineEdit* Input(QWidget* parent, const char* name, int x, int y, int w) {
-    auto* box = Named(new toolkit::SelectAllLineEdit(parent), name);
-    box->setGeometry(x, y, w, 20);
-    toolkit::MakeInput(box);
-    return box;
-}
-
-QLineEdit* Output(QWidget* parent, const char* name, int x, int y, int w) {
-    auto* box = Named(new QLineEdit(parent), name);
-    box->setGeometry(x, y, w, 20);
-    toolkit::MakeOutput(box);
-    return box;
-}
-
-toolkit::LengthEdit* Length(QWidget* parent, const char* name, int x, int y, int w) {
-    auto* box = Named(new toolkit::LengthEdit(parent), name);
-    box->setGeometry(x, y, w, 20);
-    toolkit::MakeInput(box);
-    return box;
-}
-
-QLineEdit* Hidden(QWidget* parent, const char* name) {
-    auto* box = Named(new QLineEdit(parent), name);
-    box->setGeometry(0, 0, 16, 16);
-    box->hide();
-    return box;
-}
-
-QLabel* Caption(QWidget* parent, const char* text, int x, int y, int w) {
-    auto* label = new QLabel(toolkit::U(text), parent);
-    label->setGeometry(x, y, w, 20);
-    return label;
-}
-
-toolkit::Picture* Drawing(QWidget* parent, const char* name, const char* resource, const QRect& geometry) {
-    auto* drawing = Named(new toolkit::Picture(QString::fromUtf8(resource), parent), name);
-    drawing->setGeometry(geometry);
-    return drawing;
-}
 
 QLabel* DoubleClickNote(toolkit::Picture* drawing) {
     auto* note = new QLabel(toolkit::U("双击图片查看"), drawing);

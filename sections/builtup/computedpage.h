@@ -2,6 +2,8 @@
 // keystroke recomputes the page, the length commits on Enter or on leaving.
 #pragma once
 
+#include "sections/pagelayout.h"
+
 #include "sections/builtup/computedprofile.h"
 #include "sections/sectionpage.h"
 
@@ -64,21 +66,10 @@ class ComputedPage : public SectionPage {
 // objectName and accessible name.
 namespace computed {
 
-QLineEdit* Input(QWidget* parent, const char* name, int x, int y, int w);
-QLineEdit* Output(QWidget* parent, const char* name, int x, int y, int w);
-toolkit::LengthEdit* Length(QWidget* parent, const char* name, int x, int y, int w);
-QLineEdit* Hidden(QWidget* parent, const char* name);
-QLabel* Caption(QWidget* parent, const char* text, int x, int y, int w);
-toolkit::Picture* Drawing(QWidget* parent, const char* name, const char* resource, const QRect& geometry);
+using namespace layout;
+
 // The note over a drawing that opens a size table on a double click.
 QLabel* DoubleClickNote(toolkit::Picture* drawing);
-
-template <typename T>
-T* Named(T* widget, const char* name) {
-    widget->setObjectName(QString::fromUtf8(name));
-    widget->setAccessibleName(QString::fromUtf8(name));
-    return widget;
-}
 
 } // namespace computed
 

@@ -4,6 +4,7 @@
 #include "eval/numtext.h"
 #include "sections/hbeam/hbeamcatalogues.h"
 #include "sections/hbeam/hbeamformulas.h"
+#include "sections/pagelayout.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -16,54 +17,14 @@ namespace qv {
 
 using toolkit::U;
 
+using namespace layout;
+
 namespace {
 
 constexpr int CatalogueTabWidth = 192;
 constexpr int CatalogueTabHeight = 108;
 constexpr int UserTabWidth = 490;
 constexpr int UserTabHeight = 254;
-
-template <typename T>
-T* Named(T* widget, const char* name) {
-    widget->setObjectName(U(name));
-    widget->setAccessibleName(U(name));
-    return widget;
-}
-
-QLineEdit* Output(QWidget* parent, const char* name, int x, int y, int w) {
-    auto* box = Named(new QLineEdit(parent), name);
-    box->setGeometry(x, y, w, 20);
-    toolkit::MakeOutput(box);
-    return box;
-}
-
-QLineEdit* DecimalInput(QWidget* parent, const char* name, int x, int y, int w) {
-    auto* box = Named(new toolkit::SelectAllLineEdit(parent), name);
-    box->setGeometry(x, y, w, 20);
-    toolkit::MakeDecimalInput(box);
-    return box;
-}
-
-toolkit::LengthEdit* LengthInput(QWidget* parent, const char* name, int x, int y, int w) {
-    auto* box = Named(new toolkit::LengthEdit(parent), name);
-    box->setGeometry(x, y, w, 20);
-    toolkit::MakeInput(box);
-    return box;
-}
-
-QLabel* Caption(QWidget* parent, const char* text, int x, int y, int w) {
-    auto* label = new QLabel(U(text), parent);
-    label->setGeometry(x, y, w, 20);
-    return label;
-}
-
-QString Text(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-QString Number(double value, int decimals) {
-    return QString::fromStdString(FormatRounded(value, decimals));
-}
 
 } // namespace
 

@@ -8,19 +8,13 @@
 
 namespace qv {
 
-namespace {
-
-QString Text(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-} // namespace
+namespace {} // namespace
 
 CatalogueList::CatalogueList(const ListCatalogue& catalogue, QWidget* parent)
     : QListWidget(parent), source(catalogue) {
     setSelectionMode(QAbstractItemView::SingleSelection);
     for (std::string_view item : catalogue.items())
-        addItem(Text(item));
+        addItem(layout::Text(item));
     connect(this, &QListWidget::itemSelectionChanged, this, [this] {
         if (pickedRow() >= 0)
             emit itemPicked();
@@ -55,29 +49,21 @@ void WritePick(const CatalogueList& list, QLineEdit* spec, std::initializer_list
     spec->setText(QString::fromStdString(picked->spec));
     std::size_t i = 0;
     for (QLineEdit* box : targets)
-        box->setText(Text(picked->fields[i++]));
+        box->setText(layout::Text(picked->fields[i++]));
 }
 
 namespace listpage {
 
 QLineEdit* Output(QWidget* parent, const char* name, int x, int y, int w, int h) {
-    auto* box = Named(new QLineEdit(parent), name);
-    box->setGeometry(x, y, w, h);
-    toolkit::MakeOutput(box);
-    return box;
+    return layout::Output(parent, name, x, y, w, h);
 }
 
 toolkit::LengthEdit* LengthInput(QWidget* parent, const char* name, int x, int y, int w) {
-    auto* box = Named(new toolkit::LengthEdit(parent), name);
-    box->setGeometry(x, y, w, RowHeight + 2);
-    toolkit::MakeInput(box);
-    return box;
+    return layout::LengthInput(parent, name, x, y, w, RowHeight + 2);
 }
 
 QLabel* Caption(QWidget* parent, const char* text, int x, int y, int w, int h) {
-    auto* label = new QLabel(QString::fromUtf8(text), parent);
-    label->setGeometry(x, y, w, h);
-    return label;
+    return layout::Caption(parent, text, x, y, w, h);
 }
 
 CatalogueList* List(QWidget* parent, const ListCatalogue& catalogue, const char* name, int x, int y, int w,

@@ -3,6 +3,8 @@
 // the field builders of their layouts and their material-list rule.
 #pragma once
 
+#include "sections/pagelayout.h"
+
 #include "sections/listcatalogue.h"
 #include "sections/sectionpage.h"
 
@@ -49,12 +51,7 @@ void WritePick(const CatalogueList& list, QLineEdit* spec, std::initializer_list
 // Layout pieces: every control carries its name as objectName and accessible name.
 namespace listpage {
 
-template <typename T>
-T* Named(T* widget, const char* name) {
-    widget->setObjectName(QString::fromUtf8(name));
-    widget->setAccessibleName(QString::fromUtf8(name));
-    return widget;
-}
+using layout::Named;
 
 constexpr int RowHeight = 18;
 

@@ -22,7 +22,7 @@ BarPage::BarPage(PageHost& host, QWidget* parent) : ComputedPage(host, parent) {
     Caption(inputs, "单重(Kg/m)：", 10, 72, 96);
     QLineEdit* unitWeight = Output(inputs, "圆钢单重", 108, 72, 76);
     Caption(inputs, "计算长度   ：", 10, 98, 96);
-    toolkit::LengthEdit* length = Length(inputs, "圆钢长度", 108, 98, 76);
+    toolkit::LengthEdit* length = LengthInput(inputs, "圆钢长度", 108, 98, 76);
     Caption(inputs, "(m)", 188, 98, 30);
     QLineEdit* hiddenArea = Hidden(inputs, "圆钢截面积");
 

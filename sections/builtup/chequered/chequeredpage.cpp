@@ -2,6 +2,7 @@
 
 #include "app/toolkit/widgets.h"
 #include "eval/numtext.h"
+#include "sections/pagelayout.h"
 
 #include <QComboBox>
 #include <QFontMetrics>
@@ -14,53 +15,11 @@ namespace qv {
 
 using toolkit::U;
 
+using namespace layout;
+
 namespace {
 
-template <typename T>
-T* Named(T* widget, const char* name) {
-    widget->setObjectName(U(name));
-    widget->setAccessibleName(U(name));
-    return widget;
-}
-
-QLabel* Caption(QWidget* parent, const char* text, int x, int y, int w) {
-    auto* label = new QLabel(U(text), parent);
-    label->setGeometry(x, y, w, 20);
-    return label;
-}
-
 // A unit such as "(mm )" with its small raised power over the blank.
-void UnitWithPower(QWidget* parent, const char* unit, const char* base, const char* power, int x, int y) {
-    QLabel* label = Caption(parent, unit, x, y, 40);
-    QLabel* raised =
-        Caption(parent, power, x + QFontMetrics(label->font()).horizontalAdvance(U(base)), y - 5, 8);
-    QFont small = raised->font();
-    small.setPointSizeF(small.pointSizeF() * 0.7);
-    raised->setFont(small);
-}
-
-QLineEdit* Output(QWidget* parent, const char* name, int x, int y, int w) {
-    auto* box = Named(new QLineEdit(parent), name);
-    box->setGeometry(x, y, w, 20);
-    toolkit::MakeOutput(box);
-    return box;
-}
-
-toolkit::LengthEdit* SizeInput(QWidget* parent, const char* name, int x, int y, int w) {
-    auto* box = Named(new toolkit::LengthEdit(parent), name);
-    box->setGeometry(x, y, w, 20);
-    toolkit::MakeInput(box);
-    return box;
-}
-
-QString Text(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-QString Number(double value, int decimals) {
-    return QString::fromStdString(FormatRounded(value, decimals));
-}
-
 } // namespace
 
 ChequeredPage::ChequeredPage(PageHost& host, QWidget* parent) : SectionPage(host, parent) {
@@ -87,14 +46,14 @@ ChequeredPage::ChequeredPage(PageHost& host, QWidget* parent) : SectionPage(host
     lengthWidthMode->setChecked(true);
     Caption(inputs, "(mm)", 442, 20, 40);
     Caption(inputs, "长度：", 318, 44, 40);
-    auto* lengthInput = SizeInput(inputs, "花纹长", 358, 44, 118);
+    auto* lengthInput = LengthInput(inputs, "花纹长", 358, 44, 118);
     Caption(inputs, "宽度：", 318, 68, 40);
-    auto* widthInput = SizeInput(inputs, "花纹宽", 358, 68, 118);
+    auto* widthInput = LengthInput(inputs, "花纹宽", 358, 68, 118);
     areaMode = Named(new QRadioButton(U("面积输入模式     ："), inputs), "花纹面积模式");
     areaMode->setGeometry(304, 98, 138, 20);
     UnitWithPower(inputs, "(mm )", "(mm", "2", 442, 98);
     Caption(inputs, "面积：", 318, 122, 40);
-    auto* areaInput = SizeInput(inputs, "花纹面积", 358, 122, 118);
+    auto* areaInput = LengthInput(inputs, "花纹面积", 358, 122, 118);
     toolkit::SetInputEnabled(areaInput, false);
 
     auto* results = new QGroupBox(U("花纹钢板重量计算"), this);

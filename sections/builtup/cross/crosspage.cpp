@@ -44,7 +44,7 @@ CrossPage::CrossPage(PageHost& host, QWidget* parent) : ComputedPage(host, paren
     Caption(inputs, "单位重量(Kg/m)：", 6, 142, 104);
     QLineEdit* unitWeight = Output(inputs, "单重S", 110, 142, 80);
     Caption(inputs, "计算长度   ：", 6, 166, 104);
-    toolkit::LengthEdit* length = Length(inputs, "长度S", 110, 166, 80);
+    toolkit::LengthEdit* length = LengthInput(inputs, "长度S", 110, 166, 80);
     Caption(inputs, "(m)", 194, 166, 30);
     QLineEdit* hiddenArea = Hidden(inputs, "十字形截面积");
 

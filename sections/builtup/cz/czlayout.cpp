@@ -36,7 +36,7 @@ CzControls BuildCzPage(QWidget* page, const CzNames& names) {
     auto* results = new QGroupBox(toolkit::U(names.resultCaption), page);
     results->setGeometry(4, 178, 484, 80);
     Caption(results, "计算长度   ：", 10, 20, 96);
-    c.length = Length(results, names.length, 108, 20, 90);
+    c.length = LengthInput(results, names.length, 108, 20, 90);
     Caption(results, "(m)", 202, 20, 30);
     Caption(results, "重量统计(Kg)：", 250, 20, 96);
     c.weight = Output(results, names.weight, 348, 20, 120);

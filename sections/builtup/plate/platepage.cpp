@@ -3,6 +3,7 @@
 #include "app/toolkit/widgets.h"
 #include "eval/numtext.h"
 #include "sections/builtup/plate/plateformulas.h"
+#include "sections/pagelayout.h"
 
 #include <QFontMetrics>
 #include <QGroupBox>
@@ -13,49 +14,11 @@ namespace qv {
 
 using toolkit::U;
 
+using namespace layout;
+
 namespace {
 
-template <typename T>
-T* Named(T* widget, const char* name) {
-    widget->setObjectName(U(name));
-    widget->setAccessibleName(U(name));
-    return widget;
-}
-
-QLabel* Caption(QWidget* parent, const char* text, int x, int y, int w) {
-    auto* label = new QLabel(U(text), parent);
-    label->setGeometry(x, y, w, 20);
-    return label;
-}
-
 // A unit such as "(mm )" with its small raised power over the blank.
-void UnitWithPower(QWidget* parent, const char* unit, const char* base, const char* power, int x, int y) {
-    QLabel* label = Caption(parent, unit, x, y, 40);
-    QLabel* raised =
-        Caption(parent, power, x + QFontMetrics(label->font()).horizontalAdvance(U(base)), y - 5, 8);
-    QFont small = raised->font();
-    small.setPointSizeF(small.pointSizeF() * 0.7);
-    raised->setFont(small);
-}
-
-QLineEdit* Output(QWidget* parent, const char* name, int x, int y, int w) {
-    auto* box = Named(new QLineEdit(parent), name);
-    box->setGeometry(x, y, w, 20);
-    toolkit::MakeOutput(box);
-    return box;
-}
-
-toolkit::LengthEdit* SizeInput(QWidget* parent, const char* name, int x, int y, int w) {
-    auto* box = Named(new toolkit::LengthEdit(parent), name);
-    box->setGeometry(x, y, w, 20);
-    toolkit::MakeInput(box);
-    return box;
-}
-
-QString Number(double value, int decimals) {
-    return QString::fromStdString(FormatRounded(value, decimals));
-}
-
 } // namespace
 
 PlatePage::PlatePage(PageHost& host, QWidget* parent) : SectionPage(host, parent) {
@@ -71,15 +34,15 @@ PlatePage::PlatePage(PageHost& host, QWidget* parent) : SectionPage(host, parent
     lengthWidthMode->setChecked(true);
     Caption(inputs, "(mm)", 166, 46, 40);
     Caption(inputs, "长度：", 28, 72, 40);
-    auto* lengthInput = SizeInput(inputs, "普板长", 68, 72, 90);
+    auto* lengthInput = LengthInput(inputs, "普板长", 68, 72, 90);
     Caption(inputs, "宽度：", 170, 72, 40);
-    auto* widthInput = SizeInput(inputs, "普板宽", 210, 72, 90);
+    auto* widthInput = LengthInput(inputs, "普板宽", 210, 72, 90);
 
     areaMode = Named(new QRadioButton(U("面积输入模式     ："), inputs), "普板面积模式");
     areaMode->setGeometry(12, 98, 150, 20);
     UnitWithPower(inputs, "(mm )", "(mm", "2", 166, 98);
     Caption(inputs, "面积：", 28, 124, 40);
-    auto* areaInput = SizeInput(inputs, "普板面积", 68, 124, 140);
+    auto* areaInput = LengthInput(inputs, "普板面积", 68, 124, 140);
     toolkit::SetInputEnabled(areaInput, false);
 
     auto* results = new QGroupBox(U("普通钢板重量计算"), this);

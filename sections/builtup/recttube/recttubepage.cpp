@@ -31,7 +31,7 @@ RectTubePage::RectTubePage(PageHost& host, QWidget* parent) : ComputedPage(host,
     auto* results = new QGroupBox(toolkit::U("矩形截面重量计算"), this);
     results->setGeometry(4, 178, 484, 80);
     Caption(results, "计算长度   ：", 10, 20, 96);
-    toolkit::LengthEdit* length = Length(results, "矩形长度", 108, 20, 90);
+    toolkit::LengthEdit* length = LengthInput(results, "矩形长度", 108, 20, 90);
     Caption(results, "(m)", 202, 20, 30);
     Caption(results, "重量统计(Kg)：", 250, 20, 96);
     QLineEdit* weight = Output(results, "矩形重量", 348, 20, 120);

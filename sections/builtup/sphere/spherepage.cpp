@@ -3,6 +3,7 @@
 #include "app/toolkit/widgets.h"
 #include "eval/numtext.h"
 #include "sections/builtup/sphere/sphereformulas.h"
+#include "sections/pagelayout.h"
 
 #include <QFontMetrics>
 #include <QGroupBox>
@@ -13,38 +14,14 @@ namespace qv {
 
 using toolkit::U;
 
+using namespace layout;
+
 namespace {
 
 const char* const SolidDrawing = ":/drawings/sphere-solid.svg";
 const char* const HollowDrawing = ":/drawings/sphere-hollow.svg";
 
-template <typename T>
-T* Named(T* widget, const char* name) {
-    widget->setObjectName(U(name));
-    widget->setAccessibleName(U(name));
-    return widget;
-}
-
-QLabel* Caption(QWidget* parent, const char* text, int x, int y, int w) {
-    auto* label = new QLabel(U(text), parent);
-    label->setGeometry(x, y, w, 20);
-    return label;
-}
-
 // A unit such as "(cm )" with its small raised power over the blank.
-void UnitWithPower(QWidget* parent, const char* unit, const char* base, const char* power, int x, int y) {
-    QLabel* label = Caption(parent, unit, x, y, 40);
-    QLabel* raised =
-        Caption(parent, power, x + QFontMetrics(label->font()).horizontalAdvance(U(base)), y - 5, 8);
-    QFont small = raised->font();
-    small.setPointSizeF(small.pointSizeF() * 0.7);
-    raised->setFont(small);
-}
-
-QString Number(double value, int decimals) {
-    return QString::fromStdString(FormatRounded(value, decimals));
-}
-
 } // namespace
 
 SpherePage::SpherePage(PageHost& host, QWidget* parent) : SectionPage(host, parent) {

@@ -25,7 +25,7 @@ TubePage::TubePage(PageHost& host, QWidget* parent) : ComputedPage(host, parent)
     Caption(inputs, "单重(Kg/m)：", 10, 98, 96);
     QLineEdit* unitWeight = Output(inputs, "圆管单重", 108, 98, 76);
     Caption(inputs, "计算长度   ：", 10, 124, 96);
-    toolkit::LengthEdit* length = Length(inputs, "圆管长度", 108, 124, 76);
+    toolkit::LengthEdit* length = LengthInput(inputs, "圆管长度", 108, 124, 76);
     Caption(inputs, "(m)", 188, 124, 30);
     QLineEdit* hiddenArea = Hidden(inputs, "圆管截面积");
 

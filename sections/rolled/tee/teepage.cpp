@@ -2,6 +2,7 @@
 
 #include "app/toolkit/widgets.h"
 #include "eval/numtext.h"
+#include "sections/pagelayout.h"
 #include "sections/rolled/tee/teecatalogues.h"
 #include "sections/rolled/tee/teeformulas.h"
 
@@ -18,6 +19,8 @@ namespace qv {
 
 using toolkit::U;
 
+using namespace layout;
+
 namespace {
 
 // Kept for the life of the program, not of a window.
@@ -28,13 +31,6 @@ constexpr int InnerTabHeight = 108;
 
 const char* const CatalogueCaption = "热轧T型钢重量计算";
 const char* const UserCaption = "自定义截面T型钢重量计算";
-
-template <typename T>
-T* Named(T* widget, const char* name) {
-    widget->setObjectName(U(name));
-    widget->setAccessibleName(U(name));
-    return widget;
-}
 
 // A dimension box selects its whole text on focus only while it is an input.
 class DimensionEdit : public QLineEdit {
@@ -72,27 +68,6 @@ class DimensionEdit : public QLineEdit {
     std::function<bool()> isInput;
     bool selectAfterMouse = false;
 };
-
-QLineEdit* Output(QWidget* parent, const char* name, int x, int y, int w) {
-    auto* box = Named(new QLineEdit(parent), name);
-    box->setGeometry(x, y, w, 20);
-    toolkit::MakeOutput(box);
-    return box;
-}
-
-QLabel* Caption(QWidget* parent, const char* text, int x, int y, int w, int h = 20) {
-    auto* label = new QLabel(U(text), parent);
-    label->setGeometry(x, y, w, h);
-    return label;
-}
-
-QString Text(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-QString Number(double value, int decimals) {
-    return QString::fromStdString(FormatRounded(value, decimals));
-}
 
 } // namespace
 

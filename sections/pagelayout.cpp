@@ -1,0 +1,76 @@
+#include "sections/pagelayout.h"
+
+#include "app/toolkit/widgets.h"
+#include "eval/numtext.h"
+
+#include <QFontMetrics>
+#include <QLabel>
+#include <QLineEdit>
+
+namespace qv::layout {
+
+QLabel* Caption(QWidget* parent, const char* text, int x, int y, int w, int h) {
+    auto* label = new QLabel(QString::fromUtf8(text), parent);
+    label->setGeometry(x, y, w, h);
+    return label;
+}
+
+QLineEdit* Output(QWidget* parent, const char* name, int x, int y, int w, int h) {
+    auto* box = Named(new QLineEdit(parent), name);
+    box->setGeometry(x, y, w, h);
+    toolkit::MakeOutput(box);
+    return box;
+}
+
+QLineEdit* Input(QWidget* parent, const char* name, int x, int y, int w) {
+    auto* box = Named(new toolkit::SelectAllLineEdit(parent), name);
+    box->setGeometry(x, y, w, 20);
+    toolkit::MakeInput(box);
+    return box;
+}
+
+QLineEdit* DecimalInput(QWidget* parent, const char* name, int x, int y, int w) {
+    auto* box = Named(new toolkit::SelectAllLineEdit(parent), name);
+    box->setGeometry(x, y, w, 20);
+    toolkit::MakeDecimalInput(box);
+    return box;
+}
+
+toolkit::LengthEdit* LengthInput(QWidget* parent, const char* name, int x, int y, int w, int h) {
+    auto* box = Named(new toolkit::LengthEdit(parent), name);
+    box->setGeometry(x, y, w, h);
+    toolkit::MakeInput(box);
+    return box;
+}
+
+QLineEdit* Hidden(QWidget* parent, const char* name) {
+    auto* box = Named(new QLineEdit(parent), name);
+    box->setGeometry(0, 0, 16, 16);
+    box->hide();
+    return box;
+}
+
+toolkit::Picture* Drawing(QWidget* parent, const char* name, const char* resource, const QRect& geometry) {
+    auto* drawing = Named(new toolkit::Picture(QString::fromUtf8(resource), parent), name);
+    drawing->setGeometry(geometry);
+    return drawing;
+}
+
+void UnitWithPower(QWidget* parent, const char* unit, const char* base, const char* power, int x, int y) {
+    QLabel* label = Caption(parent, unit, x, y, 40);
+    QLabel* raised = Caption(
+        parent, power, x + QFontMetrics(label->font()).horizontalAdvance(QString::fromUtf8(base)), y - 5, 8);
+    QFont small = raised->font();
+    small.setPointSizeF(small.pointSizeF() * 0.7);
+    raised->setFont(small);
+}
+
+QString Text(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QString Number(double value, int decimals) {
+    return QString::fromStdString(FormatRounded(value, decimals));
+}
+
+} // namespace qv::layout
