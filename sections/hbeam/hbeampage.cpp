@@ -5,6 +5,7 @@
 #include "sections/hbeam/hbeamcatalogues.h"
 #include "sections/hbeam/hbeamformulas.h"
 #include "sections/pagelayout.h"
+#include "sections/seriespicker.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -70,11 +71,12 @@ HBeamPage::HBeamPage(PageHost& host, QWidget* parent) : SectionPage(host, parent
     // All three captions fit the small tab without scroll arrows.
     innerTab->setUsesScrollButtons(false);
     innerTab->tabBar()->setStyleSheet(QStringLiteral("QTabBar::tab { padding: 3px 2px; }"));
-    innerTab->addTab(buildEditionPage(edition98, CatalogueEdition::Edition98, "分组框1", "标签1", "标签2",
-                                      "主框H98", "次框H98"),
+    const CatalogueFields fields{spec, height, width, web, flange, radius, area, unitWeight, length, weight};
+    edition98 = new SeriesPicker(HBeamCatalogue(CatalogueEdition::Edition98), fields, this);
+    edition05 = new SeriesPicker(HBeamCatalogue(CatalogueEdition::Edition05), fields, this);
+    innerTab->addTab(edition98->buildPage({"分组框1", "标签1", "标签2", "主框H98", "次框H98"}),
                      U("热轧98版"));
-    innerTab->addTab(buildEditionPage(edition05, CatalogueEdition::Edition05, "分组框2", "标签4", "标签5",
-                                      "主框H05", "次框H05"),
+    innerTab->addTab(edition05->buildPage({"分组框2", "标签4", "标签5", "主框H05", "次框H05"}),
                      U("热轧05版"));
     innerTab->addTab(buildUserPage(), U("自定义截面"));
     innerTab->setTabToolTip(0, toolkit::RedToolTip(Text(EditionStandard(CatalogueEdition::Edition98))));
@@ -84,32 +86,6 @@ HBeamPage::HBeamPage(PageHost& host, QWidget* parent) : SectionPage(host, parent
     innerTab->raise(); // grown, it covers the catalogue fields
 
     connect(innerTab, &QTabWidget::currentChanged, this, &HBeamPage::onHBeamTabChanged);
-}
-
-QWidget* HBeamPage::buildEditionPage(EditionControls& controls, CatalogueEdition edition, const char* group,
-                                     const char* seriesLabel, const char* sizeLabel, const char* seriesName,
-                                     const char* sizeName) {
-    auto* page = new QWidget;
-    auto* box = Named(new QGroupBox(U("选择规格："), page), group);
-    box->setGeometry(2, 0, 182, 80);
-    Named(Caption(box, "主干选项：", 6, 20, 66), seriesLabel);
-    Named(Caption(box, "分支选项：", 6, 50, 66), sizeLabel);
-
-    controls.edition = edition;
-    controls.series = Named(new QComboBox(box), seriesName);
-    controls.series->setGeometry(72, 20, 104, 22);
-    for (const SeriesItem& item : HBeamCatalogue(edition).items())
-        controls.series->addItem(Text(item.itemText));
-    controls.series->setCurrentIndex(-1);
-    toolkit::SetWhiteBackground(controls.series, true);
-
-    controls.sizes = Named(new QComboBox(box), sizeName);
-    controls.sizes->setGeometry(72, 50, 104, 22);
-    toolkit::SetInputEnabled(controls.sizes, false);
-
-    connect(controls.series, &QComboBox::activated, this, [this, &controls] { onSeriesSelected(controls); });
-    connect(controls.sizes, &QComboBox::activated, this, [this, &controls] { onSizeSelected(controls); });
-    return page;
 }
 
 QWidget* HBeamPage::buildUserPage() {
@@ -189,51 +165,9 @@ QWidget* HBeamPage::focusField() const {
     return usesDensity() ? userLength : length;
 }
 
-void HBeamPage::showRow(const SectionRow& row, std::string_view specText, CatalogueEdition edition) {
-    spec->setText(Text(specText) + Text(EditionSuffix(edition)));
-    height->setText(Text(row.h));
-    width->setText(Text(row.b));
-    web->setText(Text(row.tw));
-    flange->setText(Text(row.t));
-    radius->setText(Text(row.r));
-    area->setText(Text(row.area));
-    unitWeight->setText(Text(row.unitWeight));
-    length->clear();
-    weight->clear();
-}
-
-void HBeamPage::onSeriesSelected(EditionControls& controls) {
-    const auto& items = HBeamCatalogue(controls.edition).items();
-    const int index = controls.series->currentIndex();
-    if (index < 0 || index >= static_cast<int>(items.size()))
-        return;
-    const SeriesItem& item = items[static_cast<std::size_t>(index)];
-    if (item.kind == SeriesItemKind::Single) {
-        const QString shown = controls.series->currentText();
-        controls.sizes->clear();
-        toolkit::SetInputEnabled(controls.sizes, false);
-        showRow(item.rows.front(), shown.toStdString(), controls.edition);
-        return;
-    }
-    spec->clear();
-    toolkit::SetInputEnabled(controls.sizes, true);
-    controls.sizes->clear();
-    for (const SectionRow& size : item.rows)
-        controls.sizes->addItem(Text(size.designation));
-    controls.sizes->setCurrentIndex(-1);
-    for (QLineEdit* box : {height, width, web, flange, radius, area, unitWeight, length, weight})
-        box->clear();
-}
-
-void HBeamPage::onSizeSelected(EditionControls& controls) {
-    const std::string shown = controls.sizes->currentText().toStdString();
-    if (const SectionRow* row = HBeamCatalogue(controls.edition).findSize(shown))
-        showRow(*row, shown, controls.edition);
-}
-
 void HBeamPage::onHBeamTabChanged() {
-    edition98.series->setCurrentIndex(-1);
-    edition05.series->setCurrentIndex(-1);
+    edition98->detach();
+    edition05->detach();
     // Inputs before outputs: each cleared input recomputes, then the outputs end empty.
     for (QLineEdit* box :
          {height,     width,    web,        flange,         radius,     spec,      area,       unitWeight,

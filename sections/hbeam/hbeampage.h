@@ -1,7 +1,6 @@
 // The H page: two hot-rolled catalogues and a user-defined section on an inner tab.
 #pragma once
 
-#include "sections/catalogue.h"
 #include "sections/sectionpage.h"
 
 class QComboBox;
@@ -10,6 +9,8 @@ class QRadioButton;
 class QTabWidget;
 
 namespace qv {
+
+class SeriesPicker;
 
 namespace toolkit {
 class LengthEdit;
@@ -27,20 +28,8 @@ class HBeamPage : public SectionPage {
     std::optional<MaterialRule> materialRule() const override;
 
   private:
-    struct EditionControls {
-        CatalogueEdition edition;
-        QComboBox* series;
-        QComboBox* sizes;
-    };
-
-    QWidget* buildEditionPage(EditionControls& controls, CatalogueEdition edition, const char* group,
-                              const char* seriesLabel, const char* sizeLabel, const char* seriesName,
-                              const char* sizeName);
     QWidget* buildUserPage();
-    void showRow(const SectionRow& row, std::string_view specText, CatalogueEdition edition);
 
-    void onSeriesSelected(EditionControls& controls);
-    void onSizeSelected(EditionControls& controls);
     void onHBeamTabChanged();
     void onCatalogueLengthCommitted();
     void onUserHDimensionChanged();
@@ -51,8 +40,8 @@ class HBeamPage : public SectionPage {
     RolledTabPage currentInnerPage() const;
 
     QTabWidget* innerTab;
-    EditionControls edition98{};
-    EditionControls edition05{};
+    SeriesPicker* edition98;
+    SeriesPicker* edition05;
 
     // The field set the catalogue pages share.
     QLineEdit* height;

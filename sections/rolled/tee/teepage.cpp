@@ -5,6 +5,7 @@
 #include "sections/pagelayout.h"
 #include "sections/rolled/tee/teecatalogues.h"
 #include "sections/rolled/tee/teeformulas.h"
+#include "sections/seriespicker.h"
 
 #include <QComboBox>
 #include <QFocusEvent>
@@ -116,10 +117,11 @@ TeePage::TeePage(PageHost& host, QWidget* parent) : SectionPage(host, parent) {
     auto* drawing = Named(new toolkit::Picture(QStringLiteral(":/drawings/tee.svg"), this), "T形图");
     drawing->setGeometry(310, 118, 180, 138);
 
-    innerTab->addTab(buildEditionPage(edition98, CatalogueEdition::Edition98, "主框T98", "次框T98"),
-                     U("热轧98版"));
-    innerTab->addTab(buildEditionPage(edition05, CatalogueEdition::Edition05, "主框T05", "次框T05"),
-                     U("热轧05版"));
+    const CatalogueFields fields{spec, height, width, web, flange, radius, area, unitWeight, length, weight};
+    edition98 = new SeriesPicker(TeeCatalogue(CatalogueEdition::Edition98), fields, this);
+    edition05 = new SeriesPicker(TeeCatalogue(CatalogueEdition::Edition05), fields, this);
+    innerTab->addTab(edition98->buildPage({nullptr, nullptr, nullptr, "主框T98", "次框T98"}), U("热轧98版"));
+    innerTab->addTab(edition05->buildPage({nullptr, nullptr, nullptr, "主框T05", "次框T05"}), U("热轧05版"));
     innerTab->addTab(buildUserPage(), U("自定义截面"));
     innerTab->setTabToolTip(0, toolkit::RedToolTip(Text(EditionStandard(CatalogueEdition::Edition98))));
     innerTab->setTabToolTip(1, toolkit::RedToolTip(Text(EditionStandard(CatalogueEdition::Edition05))));
@@ -136,34 +138,6 @@ QLineEdit* TeePage::dimensionBox(QWidget* parent, const char* name, int x, int y
     box->setGeometry(x, y, 60, 20);
     toolkit::MakeOutput(box);
     return box;
-}
-
-QWidget* TeePage::buildEditionPage(EditionControls& controls, CatalogueEdition edition,
-                                   const char* seriesName, const char* sizeName) {
-    auto* page = new QWidget;
-    auto* box = new QGroupBox(U("选择规格："), page);
-    box->setGeometry(2, 0, 182, 80);
-    Caption(box, "主干选项：", 6, 20, 66);
-    Caption(box, "分支选项：", 6, 50, 66);
-
-    controls.edition = edition;
-    controls.series = Named(new QComboBox(box), seriesName);
-    controls.series->setGeometry(72, 20, 104, 22);
-    for (const SeriesItem& item : TeeCatalogue(edition).items())
-        controls.series->addItem(Text(item.itemText));
-    controls.series->setCurrentIndex(-1);
-    toolkit::SetWhiteBackground(controls.series, true);
-
-    controls.sizes = Named(new QComboBox(box), sizeName);
-    controls.sizes->setGeometry(72, 50, 104, 22);
-    toolkit::SetInputEnabled(controls.sizes, false);
-
-    const bool is98 = edition == CatalogueEdition::Edition98;
-    connect(controls.series, &QComboBox::activated, this,
-            is98 ? &TeePage::onTeeSeries98Selected : &TeePage::onTeeSeries05Selected);
-    connect(controls.sizes, &QComboBox::activated, this,
-            is98 ? &TeePage::onTeeSize98Selected : &TeePage::onTeeSize05Selected);
-    return page;
 }
 
 QWidget* TeePage::buildUserPage() {
@@ -184,67 +158,9 @@ QWidget* TeePage::focusField() const {
     return usesDensity() ? height : length;
 }
 
-void TeePage::showRow(const SectionRow& row, const QString& shown, CatalogueEdition edition) {
-    spec->setText(shown + Text(EditionSuffix(edition)));
-    height->setText(Text(row.h));
-    width->setText(Text(row.b));
-    web->setText(Text(row.tw));
-    flange->setText(Text(row.t));
-    radius->setText(Text(row.r));
-    area->setText(Text(row.area));
-    unitWeight->setText(Text(row.unitWeight));
-    length->clear();
-    weight->clear();
-}
-
-void TeePage::onTeeSeries98Selected() {
-    onSeriesSelected(edition98);
-}
-
-void TeePage::onTeeSeries05Selected() {
-    onSeriesSelected(edition05);
-}
-
-void TeePage::onTeeSize98Selected() {
-    onSizeSelected(edition98);
-}
-
-void TeePage::onTeeSize05Selected() {
-    onSizeSelected(edition05);
-}
-
-void TeePage::onSeriesSelected(const EditionControls& controls) {
-    const auto& items = TeeCatalogue(controls.edition).items();
-    const int index = controls.series->currentIndex();
-    if (index < 0 || index >= static_cast<int>(items.size()))
-        return;
-    const SeriesItem& item = items[static_cast<std::size_t>(index)];
-    if (item.kind == SeriesItemKind::Single) {
-        const QString shown = controls.series->currentText();
-        controls.sizes->clear();
-        toolkit::SetInputEnabled(controls.sizes, false);
-        showRow(item.rows.front(), shown, controls.edition);
-        return;
-    }
-    spec->clear();
-    controls.sizes->clear();
-    toolkit::SetInputEnabled(controls.sizes, true);
-    for (const SectionRow& size : item.rows)
-        controls.sizes->addItem(Text(size.designation));
-    controls.sizes->setCurrentIndex(-1);
-    for (QLineEdit* box : {height, width, web, flange, radius, area, unitWeight, length, weight})
-        box->clear();
-}
-
-void TeePage::onSizeSelected(const EditionControls& controls) {
-    const QString shown = controls.sizes->currentText();
-    if (const SectionRow* row = TeeCatalogue(controls.edition).findSize(shown.toStdString()))
-        showRow(*row, shown, controls.edition);
-}
-
 void TeePage::onTeeTabChanged() {
-    edition98.series->setCurrentIndex(-1);
-    edition05.series->setCurrentIndex(-1);
+    edition98->detach();
+    edition05->detach();
     // Dimensions first: on the user-defined page each cleared one recomputes, then the outputs end empty.
     for (QLineEdit* box : {height, width, web, flange, radius, spec, area, unitWeight, length, weight})
         box->clear();

@@ -11,6 +11,8 @@ class QTabWidget;
 
 namespace qv {
 
+class SeriesPicker;
+
 class TeePage : public SectionPage {
     Q_OBJECT
   public:
@@ -22,32 +24,17 @@ class TeePage : public SectionPage {
     std::optional<MaterialRule> materialRule() const override;
 
   private:
-    struct EditionControls {
-        CatalogueEdition edition;
-        QComboBox* series;
-        QComboBox* sizes;
-    };
-
-    QWidget* buildEditionPage(EditionControls& controls, CatalogueEdition edition, const char* seriesName,
-                              const char* sizeName);
     QWidget* buildUserPage();
     QLineEdit* dimensionBox(QWidget* parent, const char* name, int x, int y);
-    void showRow(const SectionRow& row, const QString& shown, CatalogueEdition edition);
 
-    void onTeeSeries98Selected();
-    void onTeeSeries05Selected();
-    void onTeeSize98Selected();
-    void onTeeSize05Selected();
-    void onSeriesSelected(const EditionControls& controls);
-    void onSizeSelected(const EditionControls& controls);
     void onTeeTabChanged();
     void onLengthCommitted();
     void onUserTeeDimensionChanged();
     RolledTabPage currentInnerPage() const;
 
     QTabWidget* innerTab;
-    EditionControls edition98{};
-    EditionControls edition05{};
+    SeriesPicker* edition98 = nullptr;
+    SeriesPicker* edition05 = nullptr;
 
     // One field set for all three inner pages; the dimensions are inputs only on the user-defined one.
     QLineEdit* height;

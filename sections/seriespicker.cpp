@@ -1,0 +1,97 @@
+#include "sections/seriespicker.h"
+
+#include "app/toolkit/widgets.h"
+#include "sections/pagelayout.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+
+namespace qv {
+
+using namespace layout;
+
+namespace {
+
+template <typename T>
+T* NamedIf(T* widget, const char* name) {
+    return name ? Named(widget, name) : widget;
+}
+
+} // namespace
+
+SeriesPicker::SeriesPicker(const SeriesCatalogue& catalogue, const CatalogueFields& fields, QObject* parent)
+    : QObject(parent), catalogue(catalogue), fields(fields) {}
+
+QWidget* SeriesPicker::buildPage(const EditionPageNames& names) {
+    auto* page = new QWidget;
+    auto* box = NamedIf(new QGroupBox(toolkit::U("选择规格："), page), names.group);
+    box->setGeometry(2, 0, 182, 80);
+    NamedIf(Caption(box, "主干选项：", 6, 20, 66), names.seriesLabel);
+    NamedIf(Caption(box, "分支选项：", 6, 50, 66), names.sizeLabel);
+
+    series = Named(new QComboBox(box), names.series);
+    series->setGeometry(72, 20, 104, 22);
+    for (const SeriesItem& item : catalogue.items())
+        series->addItem(Text(item.itemText));
+    series->setCurrentIndex(-1);
+    toolkit::SetWhiteBackground(series, true);
+
+    sizes = Named(new QComboBox(box), names.sizes);
+    sizes->setGeometry(72, 50, 104, 22);
+    toolkit::SetInputEnabled(sizes, false);
+
+    connect(series, &QComboBox::activated, this, &SeriesPicker::onSeriesSelected);
+    connect(sizes, &QComboBox::activated, this, &SeriesPicker::onSizeSelected);
+    return page;
+}
+
+void SeriesPicker::detach() {
+    series->setCurrentIndex(-1);
+}
+
+void SeriesPicker::showRow(const SectionRow& row, const QString& shown) {
+    fields.spec->setText(shown + Text(EditionSuffix(catalogue.edition())));
+    fields.h->setText(Text(row.h));
+    fields.b->setText(Text(row.b));
+    fields.tw->setText(Text(row.tw));
+    fields.t->setText(Text(row.t));
+    fields.r->setText(Text(row.r));
+    fields.area->setText(Text(row.area));
+    fields.unitWeight->setText(Text(row.unitWeight));
+    fields.length->clear();
+    fields.weight->clear();
+}
+
+void SeriesPicker::onSeriesSelected() {
+    const auto& items = catalogue.items();
+    const int index = series->currentIndex();
+    if (index < 0 || index >= static_cast<int>(items.size()))
+        return;
+    const SeriesItem& item = items[static_cast<std::size_t>(index)];
+    if (item.kind == SeriesItemKind::Single) {
+        const QString shown = series->currentText();
+        sizes->clear();
+        toolkit::SetInputEnabled(sizes, false);
+        showRow(item.rows.front(), shown);
+        return;
+    }
+    fields.spec->clear();
+    toolkit::SetInputEnabled(sizes, true);
+    sizes->clear();
+    for (const SectionRow& size : item.rows)
+        sizes->addItem(Text(size.designation));
+    sizes->setCurrentIndex(-1);
+    for (QLineEdit* box : {fields.h, fields.b, fields.tw, fields.t, fields.r, fields.area, fields.unitWeight,
+                           fields.length, fields.weight})
+        box->clear();
+}
+
+void SeriesPicker::onSizeSelected() {
+    const QString shown = sizes->currentText();
+    if (const SectionRow* row = catalogue.findSize(shown.toStdString()))
+        showRow(*row, shown);
+}
+
+} // namespace qv
