@@ -1,9 +1,11 @@
 #include "app/mainwindow.h"
 
+#include "app/auxwindows.h"
 #include "app/materialtable.h"
 #include "app/toolkit/pagestrip.h"
 #include "app/toolkit/tray.h"
 #include "app/toolkit/widgets.h"
+#include "app/tubetables.h"
 #include "report/reportpanel.h"
 #include "sections/builtup/bar/barpage.h"
 #include "sections/builtup/box/boxpage.h"
@@ -117,6 +119,13 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
     };
     for (std::size_t i = 0; i < pages.size(); ++i)
         mainTab->addTab(pages[i], U(PageTable[i].caption), U(PageTable[i].toolTip));
+    // The tube drawings open their size tables.
+    if (auto* roundTube = findChild<toolkit::Picture*>(U("圆管")))
+        connect(roundTube, &toolkit::Picture::doubleClicked, this,
+                &MainWindow::onRoundTubePictureDoubleClicked);
+    if (auto* rectTube = findChild<toolkit::Picture*>(U("矩形管")))
+        connect(rectTube, &toolkit::Picture::doubleClicked, this,
+                &MainWindow::onRectTubePictureDoubleClicked);
 
     divider = Named(new QFrame(central), "楚河汉界");
     divider->setFrameShape(QFrame::VLine);
@@ -349,8 +358,22 @@ void MainWindow::onFoldSwitchPressed() {
     foldSwitch->setText(U("展开材料汇总"));
 }
 
-void MainWindow::onHelpMenuSelected() {}
+void MainWindow::onHelpMenuSelected() {
+    HelpWindow::Load(this);
+}
 
-void MainWindow::onAboutMenuSelected() {}
+void MainWindow::onAboutMenuSelected() {
+    AboutWindow::Load(this);
+}
+
+// A table stands in for this window, which hides with everything it holds and
+// comes back when the table is left.
+void MainWindow::onRoundTubePictureDoubleClicked() {
+    OpenTubeTable(TubeTable::Round, this);
+}
+
+void MainWindow::onRectTubePictureDoubleClicked() {
+    OpenTubeTable(TubeTable::Rect, this);
+}
 
 } // namespace qv

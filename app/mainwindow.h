@@ -75,6 +75,8 @@ class MainWindow : public QMainWindow, public PageHost {
     void onFoldSwitchPressed();
     void onHelpMenuSelected();
     void onAboutMenuSelected();
+    void onRoundTubePictureDoubleClicked();
+    void onRectTubePictureDoubleClicked();
 
     toolkit::PageStrip* mainTab;
     std::array<SectionPage*, SectionFamilyCount> pages{};

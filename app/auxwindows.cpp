@@ -1,0 +1,229 @@
+#include "app/auxwindows.h"
+
+#include "app/toolkit/tray.h"
+#include "app/toolkit/widgets.h"
+
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QStringList>
+
+#include <algorithm>
+
+namespace qv {
+
+using toolkit::U;
+
+namespace {
+
+QPointer<HelpWindow> helpWindow;
+QPointer<AboutWindow> aboutWindow;
+
+template <typename T>
+T* Named(T* widget, const char* name) {
+    widget->setObjectName(U(name));
+    widget->setAccessibleName(U(name));
+    return widget;
+}
+
+// clang-format off
+constexpr const char* HelpLines[] = {
+    "一.手册用途：",
+    "   1.钢结构详图的截面信息查询。",
+    "   2.钢结构预算人员的材料预算统计。",
+    "二.功能改进：",
+    "手册比旧版本功能上有了新的升级：",
+    "   1.针对市场实际情况，热轧H型钢修改为“98版”及“05”版两个",
+    "   版本，并修正了部分数据错误。",
+    "   2.T型钢不再是只能靠数据输入，增加热轧T型钢的直接查询，也",
+    "   根据市场情况分为“98版”及“05版”两个版本。",
+    "   3.新增了“箱型截面”及“十字形截面”两种新截面供用户查询。",
+    "   4.修正旧版本中部分角钢、槽钢的错误参数。",
+    "   5.增加了材料汇总功能，并可直接将汇总报表保存为Excle表格。",
+    "三.快捷径：",
+    "   1.移动光标到下一个输入框，请按“Tab”键。",
+    "   2.本手册中所有“计算长度”输入框及钢板、花纹钢板的长度、",
+    "宽度、面积输入框中，均可输入计算式，例：1234+12345。",
+    "   3.关于计算式的输入方法介绍：",
+    "     (1).正切(t)，正弦(s)，余弦(c)；",
+    "     (2).加(+)，减(-)，乘(*)，除(/)，求次方跟开方(^)；",
+    "     (3).取余(mod或%)，取整(\\)。",
+    "     (4).例：3的平方:3^2，27开立方:27^(1/3)；27除以6取整:27\\6；27除以6取余:27mod6；30的正弦:s30。",
+};
+
+constexpr const char* AboutParagraphs[] = {
+    "本手册供钢结构详图设计人员及预算人员使用：收录热轧H型钢、T型钢、工字钢、槽钢、角钢及钢轨的规格数据，"
+    "计算自定义H型钢、T型钢、箱型截面、十字形截面、C型钢、Z型钢、圆管、圆钢、矩形管、球体、普通钢板及花纹钢板的"
+    "截面特性与重量，并可将各类材料汇总成表、打印输出。",
+    "本手册为绿色软件，运行时无需任何附加文件，不向注册表写入任何信息，也不保存任何设置。",
+    "手册自1.0版发布以来，经过多次改进和数据校正，至3.0版增加了98版、05版热轧H型钢及T型钢的查询、"
+    "箱型及十字形截面和材料汇总功能。",
+    "感谢所有使用本手册并提出宝贵意见的朋友！",
+    "意见和建议请通过软件发布页面反馈。",
+};
+// clang-format on
+
+// A label of running text that wraps, in a frameless scroll area in case the
+// desktop's font makes it longer than the window.
+QLabel* TextArea(QWidget* window, const char* name, const QString& text, const QRect& area) {
+    auto* scroll = new QScrollArea(window);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setGeometry(area);
+    auto* label = Named(new QLabel(text), name);
+    label->setTextFormat(Qt::PlainText);
+    label->setWordWrap(true);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    scroll->setWidget(label);
+    return label;
+}
+
+void Raise(QWidget* window) {
+    window->show();
+    window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
+    window->raise();
+    window->activateWindow();
+}
+
+// An auxiliary window opens beside its anchor, on top like the anchor if the
+// anchor stays on top, so that the two never hide each other.
+void ShowBeside(QWidget* window, QWidget* anchor) {
+    if (anchor) {
+        if (anchor->windowFlags().testFlag(Qt::WindowStaysOnTopHint))
+            window->setWindowFlag(Qt::WindowStaysOnTopHint, true);
+        const QScreen* screen = anchor->screen();
+        const QRect area = screen ? screen->availableGeometry() : QRect();
+        const QSize frame = FrameSizeLike(anchor, window->size());
+        window->move(area.isValid() ? BesidePosition(anchor->frameGeometry(), frame, area)
+                                    : anchor->frameGeometry().topRight() + QPoint(1, 0));
+    }
+    Raise(window);
+}
+
+// The common frame of both windows: a fixed-size window the program ends with.
+void SetUpWindow(QWidget* window, const char* name, const char* caption, QSize size) {
+    window->setObjectName(U(name));
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->setWindowTitle(U(caption));
+    window->setFixedSize(size);
+    toolkit::WindowLifetime::Track(window);
+}
+
+} // namespace
+
+QPoint OnArea(QPoint topLeft, const QSize& frameSize, const QRect& area) {
+    const int x = std::max(area.left(), std::min(topLeft.x(), area.right() + 1 - frameSize.width()));
+    const int y = std::max(area.top(), std::min(topLeft.y(), area.bottom() + 1 - frameSize.height()));
+    return {x, y};
+}
+
+QPoint BesidePosition(const QRect& anchorFrame, const QSize& frameSize, const QRect& area) {
+    const int right = anchorFrame.right() + 1;
+    const int left = anchorFrame.left() - frameSize.width();
+    const int roomRight = area.right() + 1 - right;
+    const int roomLeft = anchorFrame.left() - area.left();
+    int x;
+    if (roomRight >= frameSize.width())
+        x = right;
+    else if (roomLeft >= frameSize.width())
+        x = left;
+    else
+        x = roomRight >= roomLeft ? right : left;
+    return OnArea({x, anchorFrame.top()}, frameSize, area);
+}
+
+QSize FrameSizeLike(const QWidget* anchor, const QSize& clientSize) {
+    const QSize margins = anchor->frameGeometry().size() - anchor->size();
+    return clientSize + margins.expandedTo(QSize(0, 0));
+}
+
+QString HelpText() {
+    QStringList lines;
+    for (const char* line : HelpLines)
+        lines << U(line);
+    return lines.join(QLatin1Char('\n'));
+}
+
+QString AboutText() {
+    QStringList paragraphs;
+    for (const char* paragraph : AboutParagraphs)
+        paragraphs << U(paragraph);
+    return paragraphs.join(QLatin1Char('\n'));
+}
+
+HelpWindow::HelpWindow() {
+    SetUpWindow(this, "HelpWindow", "手册使用帮助及快捷径", QSize(400, 380));
+
+    auto* title = Named(new QLabel(U("用户帮助信息"), this), "标题");
+    QFont titleFont = title->font();
+    titleFont.setBold(true);
+    titleFont.setPointSizeF(titleFont.pointSizeF() * 1.25);
+    title->setFont(titleFont);
+    title->setAlignment(Qt::AlignCenter);
+    title->setGeometry(10, 8, 380, 26);
+
+    TextArea(this, "帮助文本", HelpText(), QRect(12, 40, 378, 294));
+
+    auto* ok = Named(new QPushButton(U("确定"), this), "确定");
+    ok->setGeometry(160, 342, 80, 28);
+    ok->setDefault(true);
+    connect(ok, &QPushButton::clicked, this, &HelpWindow::onHelpOkClicked);
+}
+
+HelpWindow* HelpWindow::Load(QWidget* anchor) {
+    if (helpWindow) {
+        Raise(helpWindow);
+        return helpWindow;
+    }
+    helpWindow = new HelpWindow;
+    ShowBeside(helpWindow, anchor);
+    return helpWindow;
+}
+
+HelpWindow* HelpWindow::Instance() {
+    return helpWindow;
+}
+
+void HelpWindow::onHelpOkClicked() {
+    close();
+}
+
+AboutWindow::AboutWindow() {
+    SetUpWindow(this, "AboutWindow", "关于手册", QSize(300, 250));
+
+    auto* version = Named(new QLabel(U("版本：3.0正式版"), this), "版本");
+    version->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    version->setGeometry(120, 6, 170, 20);
+
+    TextArea(this, "关于文本", AboutText(), QRect(12, 30, 280, 176));
+
+    auto* ok = Named(new QPushButton(U("确定"), this), "确定");
+    ok->setGeometry(110, 214, 80, 28);
+    ok->setDefault(true);
+    connect(ok, &QPushButton::clicked, this, &AboutWindow::onAboutOkClicked);
+}
+
+AboutWindow* AboutWindow::Load(QWidget* anchor) {
+    if (aboutWindow) {
+        Raise(aboutWindow);
+        return aboutWindow;
+    }
+    aboutWindow = new AboutWindow;
+    ShowBeside(aboutWindow, anchor);
+    return aboutWindow;
+}
+
+AboutWindow* AboutWindow::Instance() {
+    return aboutWindow;
+}
+
+void AboutWindow::onAboutOkClicked() {
+    close();
+}
+
+} // namespace qv

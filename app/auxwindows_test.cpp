@@ -1,0 +1,392 @@
+#include "app/auxwindows.h"
+#include "app/mainwindow_fixture.h"
+#include "app/toolkit/pagestrip.h"
+#include "app/toolkit/widgets.h"
+#include "app/tubetables.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPointer>
+#include <QPushButton>
+#include <QScreen>
+#include <QTreeWidget>
+
+namespace qv::test {
+namespace {
+
+QString S(const char* utf8) {
+    return QString::fromUtf8(utf8);
+}
+
+void FlushDeletes() {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    Settle();
+}
+
+std::vector<QWidget*> TopLevels(const char* objectName) {
+    std::vector<QWidget*> found;
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (widget->objectName() == QLatin1String(objectName))
+            found.push_back(widget);
+    return found;
+}
+
+class AuxWindowTest : public MainWindowTest {
+  protected:
+    void TearDown() override {
+        for (const char* name : {"HelpWindow", "AboutWindow", "RoundTubeTableWindow", "RectTubeTableWindow"})
+            for (QWidget* open : TopLevels(name))
+                delete open;
+        FlushDeletes();
+        MainWindowTest::TearDown();
+    }
+
+    void choose(const char* menuItem) {
+        auto* action = window->findChild<QAction*>(S(menuItem));
+        ASSERT_NE(action, nullptr) << menuItem;
+        action->trigger();
+        Settle();
+    }
+    // Double-clicks a tube drawing on its own page, as the user does.
+    TubeTableWindow* openTable(SectionFamily family, const char* drawing) {
+        SwitchTab(find<toolkit::PageStrip>("主选择夹"), static_cast<int>(family));
+        auto* picture = find<toolkit::Picture>(drawing);
+        if (!picture)
+            return nullptr;
+        QTest::mouseDClick(picture, Qt::LeftButton, {}, picture->rect().center());
+        Settle();
+        return OpenedTubeTable();
+    }
+    void leaveByReturn(QWidget* table) {
+        Click(Find<QPushButton>(table, "退出"));
+        FlushDeletes();
+    }
+    void leaveByCloseBox(QWidget* table) {
+        table->close();
+        FlushDeletes();
+    }
+    void exitProgram() {
+        Click(find<QPushButton>("退出"));
+        FlushDeletes();
+        window = nullptr;
+    }
+    void minimiseToTray() {
+        window->showMinimized();
+        Settle();
+        ASSERT_FALSE(window->isVisible());
+    }
+};
+
+TEST(BesidePosition, RightIfItFitsElseLeftElseTheRoomierSideKeptOnScreen) {
+    const QRect screen(0, 0, 1366, 768);
+    struct Case {
+        const char* name;
+        QRect anchor;
+        QSize frame;
+        QPoint expected;
+    };
+    const Case cases[] = {
+        {"fits right", QRect(163, 50, 525, 390), QSize(400, 380), QPoint(688, 50)},
+        {"fits only left", QRect(800, 50, 525, 390), QSize(400, 380), QPoint(400, 50)},
+        {"neither, more room right", QRect(100, 50, 1040, 390), QSize(400, 380), QPoint(966, 50)},
+        {"neither, more room left", QRect(300, 50, 1040, 390), QSize(400, 380), QPoint(0, 50)},
+        {"kept above the bottom", QRect(163, 600, 525, 390), QSize(300, 250), QPoint(688, 518)},
+        {"anchor off the left edge", QRect(-8, 50, 525, 390), QSize(400, 380), QPoint(517, 50)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(BesidePosition(c.anchor, c.frame, screen), c.expected);
+    }
+}
+
+TEST_F(AuxWindowTest, HelpAndAboutOpenOnceNotModalOnScreenAndTheirOkDestroysThem) {
+    struct Case {
+        const char* menuItem;
+        const char* name;
+        const char* caption;
+        QSize size;
+    };
+    for (const Case& c : {Case{"帮助内容", "HelpWindow", "手册使用帮助及快捷径", QSize(400, 380)},
+                          Case{"关于本手册", "AboutWindow", "关于手册", QSize(300, 250)}}) {
+        SCOPED_TRACE(c.name);
+        for (int i = 0; i < 3; ++i)
+            choose(c.menuItem);
+        ASSERT_EQ(TopLevels(c.name).size(), 1u) << "choosing the menu again opens no second window";
+        QWidget* aux = TopLevels(c.name).front();
+        EXPECT_TRUE(aux->isVisible());
+        EXPECT_EQ(aux->windowTitle(), S(c.caption));
+        EXPECT_EQ(aux->size(), c.size);
+        EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+        EXPECT_TRUE(window->isVisible());
+        EXPECT_TRUE(window->screen()->availableGeometry().contains(aux->frameGeometry()));
+
+        // The main window stays usable beside it.
+        TypeText(window, "长度热H", QStringLiteral("7"));
+        EXPECT_EQ(text("长度热H"), QStringLiteral("7"));
+
+        QPointer<QWidget> guard(aux);
+        Click(Find<QPushButton>(aux, "确定"));
+        FlushDeletes();
+        EXPECT_TRUE(guard.isNull());
+        choose(c.menuItem);
+        EXPECT_EQ(TopLevels(c.name).size(), 1u) << "it opens again after 确定";
+    }
+    EXPECT_EQ(programEnds, 0);
+}
+
+TEST_F(AuxWindowTest, HelpShowsItsTitleAndTextLineByLine) {
+    choose("帮助内容");
+    QWidget* help = HelpWindow::Instance();
+    ASSERT_NE(help, nullptr);
+    EXPECT_EQ(Find<QLabel>(help, "标题")->text(), S("用户帮助信息"));
+    EXPECT_EQ(Find<QPushButton>(help, "确定")->text(), S("确定"));
+    const std::vector<const char*> expected = {
+        "一.手册用途：",
+        "   1.钢结构详图的截面信息查询。",
+        "   2.钢结构预算人员的材料预算统计。",
+        "二.功能改进：",
+        "手册比旧版本功能上有了新的升级：",
+        "   1.针对市场实际情况，热轧H型钢修改为“98版”及“05”版两个",
+        "   版本，并修正了部分数据错误。",
+        "   2.T型钢不再是只能靠数据输入，增加热轧T型钢的直接查询，也",
+        "   根据市场情况分为“98版”及“05版”两个版本。",
+        "   3.新增了“箱型截面”及“十字形截面”两种新截面供用户查询。",
+        "   4.修正旧版本中部分角钢、槽钢的错误参数。",
+        "   5.增加了材料汇总功能，并可直接将汇总报表保存为Excle表格。",
+        "三.快捷径：",
+        "   1.移动光标到下一个输入框，请按“Tab”键。",
+        "   2.本手册中所有“计算长度”输入框及钢板、花纹钢板的长度、",
+        "宽度、面积输入框中，均可输入计算式，例：1234+12345。",
+        "   3.关于计算式的输入方法介绍：",
+        "     (1).正切(t)，正弦(s)，余弦(c)；",
+        "     (2).加(+)，减(-)，乘(*)，除(/)，求次方跟开方(^)；",
+        "     (3).取余(mod或%)，取整(\\)。",
+        "     (4).例：3的平方:3^2，27开立方:27^(1/3)；27除以6取整:27\\6；27除以6取余:27mod6；30的正弦:s30。",
+    };
+    const QStringList lines = Find<QLabel>(help, "帮助文本")->text().split(QLatin1Char('\n'));
+    ASSERT_EQ(lines.size(), static_cast<qsizetype>(expected.size()));
+    for (std::size_t i = 0; i < expected.size(); ++i)
+        EXPECT_EQ(lines[static_cast<qsizetype>(i)], S(expected[i])) << "line " << i + 1;
+}
+
+TEST_F(AuxWindowTest, AboutShowsItsVersionAtTheTopRight) {
+    choose("关于本手册");
+    QWidget* about = AboutWindow::Instance();
+    ASSERT_NE(about, nullptr);
+    auto* version = Find<QLabel>(about, "版本");
+    EXPECT_EQ(version->text(), S("版本：3.0正式版"));
+    EXPECT_GT(version->geometry().left(), about->width() / 3);
+    EXPECT_LT(version->geometry().bottom(), about->height() / 5);
+    EXPECT_TRUE(version->alignment().testFlag(Qt::AlignRight));
+    EXPECT_FALSE(Find<QLabel>(about, "关于文本")->text().isEmpty());
+}
+
+TEST_F(AuxWindowTest, ClosingHelpWhileTheMainWindowSitsInTheTrayKeepsTheProgram) {
+    choose("帮助内容");
+    QWidget* help = HelpWindow::Instance();
+    minimiseToTray();
+    EXPECT_TRUE(help->isVisible()) << "usable while the main window is hidden";
+    Click(Find<QPushButton>(help, "确定"));
+    FlushDeletes();
+    EXPECT_EQ(programEnds, 0);
+    EXPECT_EQ(toolkit::WindowLifetime::OpenCount(), 1);
+
+    window->onRestoreRequested();
+    Settle();
+    exitProgram();
+    EXPECT_EQ(programEnds, 1);
+}
+
+TEST_F(AuxWindowTest, HelpOpenAtExitStaysAndTheProgramEndsWhenItCloses) {
+    choose("帮助内容");
+    QPointer<QWidget> help = HelpWindow::Instance();
+    exitProgram();
+    EXPECT_EQ(programEnds, 0);
+    ASSERT_FALSE(help.isNull());
+    EXPECT_TRUE(help->isVisible());
+    help->close();
+    FlushDeletes();
+    EXPECT_EQ(programEnds, 1);
+}
+
+TEST_F(AuxWindowTest, RoundTubeTablePagesForwardAndBack) {
+    TubeTableWindow* table = openTable(SectionFamily::Tube, "圆管");
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(table->objectName(), S("RoundTubeTableWindow"));
+    EXPECT_EQ(table->windowTitle(), S("圆钢管通用规格表"));
+    EXPECT_EQ(table->size(), QSize(457, 520));
+    EXPECT_EQ(Find<QLabel>(table, "长度说明")->text(), S("通常长度：热轧管3-12.5m；\n"
+                                                         "          焊接管：30mm≤D≤70mm时为3-10m；\n"
+                                                         "                  D>70mm时为4-10m。"));
+    EXPECT_EQ(Find<QPushButton>(table, "退出")->text(), S("返回(&E)"));
+    auto* previous = Find<QPushButton>(table, "上一页");
+    auto* next = Find<QPushButton>(table, "下一页");
+    EXPECT_EQ(previous->text(), S("上一页"));
+    EXPECT_EQ(next->text(), S("下一页"));
+
+    const char* const pages[] = {"第一页", "第二页", "第三页"};
+    auto shownPage = [&] {
+        int shown = -1;
+        for (int i = 0; i < 3; ++i) {
+            QWidget* page = Find<QWidget>(table, pages[i]);
+            EXPECT_EQ(page->geometry(), QRect(0, 0, 450, 450));
+            if (page->isVisible()) {
+                EXPECT_EQ(shown, -1) << "two pages shown";
+                shown = i;
+            }
+        }
+        return shown;
+    };
+    struct Step {
+        const char* press; // nullptr: as opened
+        int page;
+        bool previousEnabled;
+        bool nextEnabled;
+    };
+    const Step steps[] = {
+        {nullptr, 0, false, true}, {"下一页", 1, true, true},  {"下一页", 2, true, false},
+        {"上一页", 1, true, true}, {"上一页", 0, false, true}, {"下一页", 1, true, true},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.press ? step.press : "opened");
+        if (step.press)
+            Click(Find<QPushButton>(table, step.press));
+        EXPECT_EQ(shownPage(), step.page);
+        EXPECT_EQ(previous->isEnabled(), step.previousEnabled);
+        EXPECT_EQ(next->isEnabled(), step.nextEnabled);
+    }
+
+    // Drawn from the table: page two starts where page one ends.
+    auto* one = Find<SizeTablePicture>(table, "第一页");
+    auto* two = Find<SizeTablePicture>(table, "第二页");
+    EXPECT_EQ(one->sheet().title, S("圆钢管通用规格表（一）"));
+    EXPECT_EQ(two->sheet().blocks.at(0).rows.at(0).at(0), S("102"));
+}
+
+TEST_F(AuxWindowTest, RectTubeTableShowsItsOnePicture) {
+    TubeTableWindow* table = openTable(SectionFamily::RectTube, "矩形管");
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(table->objectName(), S("RectTubeTableWindow"));
+    EXPECT_EQ(table->windowTitle(), S("矩形管通用规格表"));
+    EXPECT_EQ(table->size(), QSize(457, 486));
+    auto* picture = Find<SizeTablePicture>(table, "规格表");
+    EXPECT_EQ(picture->geometry(), QRect(0, 0, 450, 430));
+    EXPECT_EQ(picture->sheet().blocks.size(), 2u) << "square and unequal tubes";
+    EXPECT_EQ(Find<QPushButton>(table, "退出")->text(), S("返回(&E)"));
+}
+
+// Opening a table used to destroy the main window and everything typed into it.
+TEST_F(AuxWindowTest, AVisitToATableKeepsTheMainWindowWithItsValuesListAndWidth) {
+    struct Case {
+        const char* name;
+        SectionFamily family;
+        const char* drawing;
+        bool byCloseBox;
+    };
+    const Case cases[] = {
+        {"round, 返回", SectionFamily::Tube, "圆管", false},
+        {"round, close box", SectionFamily::Tube, "圆管", true},
+        {"rect, 返回", SectionFamily::RectTube, "矩形管", false},
+        {"rect, close box", SectionFamily::RectTube, "矩形管", true},
+    };
+    // A line in the material list, the panel unfolded, dimensions typed.
+    QTest::mousePress(find<QWidget>("折叠开关"), Qt::LeftButton);
+    Settle();
+    ASSERT_EQ(window->width(), UnfoldedWindowWidth);
+    auto* series = find<QComboBox>("主框H98");
+    Pick(series, series->findText(S("HW 100*100")));
+    TypeText(window, "长度热H", QStringLiteral("6"));
+    Click(find<QPushButton>("添加汇总"));
+    auto* list = find<QTreeWidget>("报表框");
+    ASSERT_EQ(list->topLevelItemCount(), 1);
+    SwitchTab(find<toolkit::PageStrip>("主选择夹"), static_cast<int>(SectionFamily::Tube));
+    TypeText(window, "圆管D", QStringLiteral("100"));
+    TypeText(window, "圆管T", QStringLiteral("5"));
+
+    QPointer<MainWindow> same(window);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TubeTableWindow* table = openTable(c.family, c.drawing);
+        ASSERT_NE(table, nullptr);
+        EXPECT_TRUE(table->isVisible());
+        ASSERT_FALSE(same.isNull()) << "the main window is kept";
+        EXPECT_FALSE(window->isVisible()) << "it hides while the table is open";
+        EXPECT_EQ(programEnds, 0);
+
+        if (c.byCloseBox)
+            leaveByCloseBox(table);
+        else
+            leaveByReturn(table);
+        EXPECT_EQ(OpenedTubeTable(), nullptr);
+        ASSERT_FALSE(same.isNull());
+        EXPECT_EQ(MainWindow::Instance(), window);
+        EXPECT_TRUE(window->isVisible());
+        EXPECT_FALSE(window->isMinimized());
+        EXPECT_EQ(window->width(), UnfoldedWindowWidth);
+        EXPECT_EQ(find<toolkit::PageStrip>("主选择夹")->currentIndex(), static_cast<int>(c.family));
+        ASSERT_EQ(list->topLevelItemCount(), 1);
+        EXPECT_EQ(list->topLevelItem(0)->text(0), S("HW 100*100(98版)"));
+        EXPECT_EQ(text("圆管D"), QStringLiteral("100"));
+        EXPECT_EQ(text("圆管T"), QStringLiteral("5"));
+        EXPECT_EQ(text("型材规格Y"), S("PIP100*5"));
+        EXPECT_EQ(programEnds, 0);
+    }
+}
+
+TEST_F(AuxWindowTest, OneTableWindowAtATime) {
+    TubeTableWindow* round = openTable(SectionFamily::Tube, "圆管");
+    ASSERT_NE(round, nullptr);
+    window->onTrayEvent(1); // back from the tray while the table is open
+    Settle();
+    ASSERT_TRUE(window->isVisible());
+    EXPECT_EQ(openTable(SectionFamily::Tube, "圆管"), round) << "the same table is raised";
+    EXPECT_FALSE(window->isVisible());
+
+    window->onTrayEvent(1);
+    Settle();
+    TubeTableWindow* rect = openTable(SectionFamily::RectTube, "矩形管");
+    FlushDeletes();
+    ASSERT_NE(rect, nullptr);
+    EXPECT_EQ(rect->kind(), TubeTable::Rect);
+    EXPECT_TRUE(TopLevels("RoundTubeTableWindow").empty()) << "the other table gives way";
+    EXPECT_EQ(TopLevels("RectTubeTableWindow").size(), 1u);
+    EXPECT_FALSE(window->isVisible()) << "the table that gave way did not bring the main window back";
+
+    leaveByReturn(rect);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(programEnds, 0);
+}
+
+TEST_F(AuxWindowTest, TheProgramEndsWithItsLastWindowAroundATableVisit) {
+    TubeTableWindow* table = openTable(SectionFamily::Tube, "圆管");
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(toolkit::WindowLifetime::OpenCount(), 2);
+    leaveByReturn(table);
+    EXPECT_EQ(toolkit::WindowLifetime::OpenCount(), 1);
+    EXPECT_EQ(programEnds, 0);
+    exitProgram();
+    EXPECT_EQ(programEnds, 1);
+    EXPECT_EQ(toolkit::WindowLifetime::OpenCount(), 0);
+}
+
+TEST_F(AuxWindowTest, AMainWindowExitedWhileATableIsOpenStaysGone) {
+    QPointer<TubeTableWindow> table = openTable(SectionFamily::RectTube, "矩形管");
+    ASSERT_FALSE(table.isNull());
+    window->onTrayEvent(1);
+    Settle();
+    window->trayMenu()->actions().value(1)->trigger(); // 退出程序
+    FlushDeletes();
+    window = nullptr;
+    EXPECT_EQ(MainWindow::Instance(), nullptr);
+    EXPECT_EQ(programEnds, 0) << "the table is still open";
+    ASSERT_FALSE(table.isNull());
+    leaveByReturn(table);
+    EXPECT_EQ(MainWindow::Instance(), nullptr) << "leaving the table does not undo the exit";
+    EXPECT_EQ(programEnds, 1);
+}
+
+} // namespace
+} // namespace qv::test
