@@ -2,6 +2,7 @@
 
 #include "app/toolkit/pagestrip.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -87,6 +88,25 @@ TEST_F(DensityTest, PageChangeReturnsToSteelAndShowsControlsByPage) {
             EXPECT_EQ(find<QWidget>(name)->isVisible(), visible) << name;
     }
     EXPECT_EQ(window->focusWidget(), find<QLineEdit>("长度热H"));
+}
+
+} // namespace
+} // namespace qv::test
+
+namespace qv::test {
+namespace {
+
+TEST_F(DensityTest, AListClosedAnyOtherWayConfirmsOnceAndNeverLater) {
+    showDensityControls();
+    MessageCatcher catcher;
+    materials()->showPopup();
+    Settle();
+    materials()->view()->window()->hide(); // as when the program loses the focus
+    Settle();
+    EXPECT_EQ(catcher.messages().size(), 1u);
+    SwitchTab(find<toolkit::PageStrip>("主选择夹"), 1); // hides the box with its list long closed
+    Settle();
+    EXPECT_EQ(catcher.messages().size(), 1u);
 }
 
 } // namespace

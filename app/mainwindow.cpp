@@ -332,7 +332,7 @@ void MainWindow::onMaterialSelected() {
 void MainWindow::onMaterialComboClosed() {
     const QString text = U("密度已成功改为{") + materialBox->currentText() + U("}！") + QLatin1Char('\n') +
                          U("当前相关数据都已重新计算！");
-    toolkit::ShowMessage(this, text, U("密度更改"));
+    (void)toolkit::ShowMessage(this, text, U("密度更改"));
 }
 
 void MainWindow::onDensityChanged() {

@@ -10,6 +10,7 @@
 #include <QMenuBar>
 #include <QPointer>
 #include <QPushButton>
+#include <QTimer>
 #include <QToolButton>
 
 namespace qv::test {
@@ -189,6 +190,25 @@ TEST_F(MainWindowTest, InputsSelectTheirWholeTextOnFocus) {
     length->setFocus(Qt::TabFocusReason);
     Settle();
     EXPECT_EQ(length->selectedText(), QStringLiteral("123"));
+}
+
+} // namespace
+} // namespace qv::test
+
+namespace qv::test {
+namespace {
+
+TEST_F(MainWindowTest, ExitFromTheTrayWhileAMessageIsOpenEndsCleanly) {
+    // The tray menu works while a modal message of the window is open.
+    QTimer::singleShot(50, window, [this] { window->trayMenu()->actions().value(1)->trigger(); });
+    auto* unfold = find<QWidget>("折叠开关");
+    QTest::mousePress(unfold, Qt::LeftButton);
+    Settle();
+    Click(find<QPushButton>("全部汇总")); // "无材料可汇总！" stays open until the exit
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(MainWindow::Instance(), nullptr);
+    EXPECT_EQ(programEnds, 1);
+    window = nullptr;
 }
 
 } // namespace

@@ -181,7 +181,8 @@ void ReportPanel::onAddToMaterialListClicked() {
             valid = std::abs(product) > RealTolerance;
         }
         if (!valid) {
-            toolkit::ShowMessage(window(), U("参数不完整或不正确，请核实！"), U("参数错误"));
+            if (!toolkit::ShowMessage(window(), U("参数不完整或不正确，请核实！"), U("参数错误")))
+                return; // the window went while the message was open
         } else {
             std::vector<double> sizes;
             for (const QString& text : rule->sizeTexts) {
@@ -265,7 +266,7 @@ void ReportPanel::onDeleteCheckedClicked() {
 void ReportPanel::onBuildSummaryClicked() {
     const int n = list->topLevelItemCount();
     if (n == 0) {
-        toolkit::ShowMessage(window(), U("无材料可汇总！"), U("错误信息"));
+        (void)toolkit::ShowMessage(window(), U("无材料可汇总！"), U("错误信息"));
         return;
     }
     setListMode(false);
@@ -316,17 +317,16 @@ void ReportPanel::onTableTitleChanged() {
 
 void ReportPanel::onPrintClicked() {
     QPrinter printer(QPrinter::HighResolution);
-    QPrintDialog dialog(&printer, window());
-    if (dialog.exec() == QDialog::Accepted)
+    if (toolkit::RunModal(window(), new QPrintDialog(&printer, window())))
         RenderSummaryTable(*table, printer);
 }
 
 void ReportPanel::onPrintPreviewClicked() {
     QPrinter printer(QPrinter::HighResolution);
-    QPrintPreviewDialog preview(&printer, window());
-    connect(&preview, &QPrintPreviewDialog::paintRequested, this,
+    auto* preview = new QPrintPreviewDialog(&printer, window());
+    connect(preview, &QPrintPreviewDialog::paintRequested, this,
             [this](QPrinter* target) { RenderSummaryTable(*table, *target); });
-    preview.exec();
+    toolkit::RunModal(window(), preview);
 }
 
 void ReportPanel::onCloseSummaryClicked() {

@@ -1,5 +1,6 @@
 #include "app/toolkit/widgets.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QFocusEvent>
 #include <QGuiApplication>
@@ -8,6 +9,7 @@
 #include <QMetaObject>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QRegularExpressionValidator>
 #include <QScreen>
 #include <QSvgRenderer>
@@ -61,17 +63,21 @@ NotifyComboBox::NotifyComboBox(QWidget* parent) : QComboBox(parent) {}
 
 void NotifyComboBox::showPopup() {
     QComboBox::showPopup();
-    listOpen = true;
+    QWidget* list = view()->window();
+    list->removeEventFilter(this);
+    list->installEventFilter(this);
+    listOpen = list->isVisible();
 }
 
-void NotifyComboBox::hidePopup() {
-    QComboBox::hidePopup();
-    // Qt also calls this when the box itself is hidden; only a list that was open closes.
-    if (!listOpen)
-        return;
-    listOpen = false;
-    // Qt closes the list before it applies the pick; report once the pick is done.
-    QMetaObject::invokeMethod(this, &NotifyComboBox::listClosed, Qt::QueuedConnection);
+bool NotifyComboBox::eventFilter(QObject* watched, QEvent* event) {
+    // The list window hides on a pick, on Escape, on a click outside and when
+    // the program loses the focus: each is a closing of the list.
+    if (event->type() == QEvent::Hide && listOpen && watched == view()->window()) {
+        listOpen = false;
+        // Qt closes the list before it applies the pick; report once the pick is done.
+        QMetaObject::invokeMethod(this, &NotifyComboBox::listClosed, Qt::QueuedConnection);
+    }
+    return QComboBox::eventFilter(watched, event);
 }
 
 Picture::Picture(const QString& resource, QWidget* parent)
@@ -164,9 +170,18 @@ bool HasWhiteBackground(const QWidget* widget) {
     return widget->property(WhiteProperty).toBool();
 }
 
-void ShowMessage(QWidget* parent, const QString& text, const QString& title) {
-    QMessageBox box(QMessageBox::NoIcon, title, text, QMessageBox::Ok, parent);
-    box.exec();
+bool RunModal(QWidget* parent, QDialog* dialog) {
+    const QPointer<QWidget> owner(parent);
+    const QPointer<QDialog> guard(dialog);
+    const int result = dialog->exec();
+    delete guard.data();
+    return owner && result == QDialog::Accepted;
+}
+
+bool ShowMessage(QWidget* parent, const QString& text, const QString& title) {
+    const QPointer<QWidget> owner(parent);
+    RunModal(parent, new QMessageBox(QMessageBox::NoIcon, title, text, QMessageBox::Ok, parent));
+    return !parent || owner;
 }
 
 int ScreenWidth() {

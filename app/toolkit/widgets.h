@@ -47,16 +47,19 @@ class LengthEdit : public SelectAllLineEdit {
     void focusOutEvent(QFocusEvent* event) override;
 };
 
-// A drop-down list that reports when its list closes, after any pick made with it.
+// A drop-down list that reports when its list closes, however it closes, after
+// any pick made with it.
 class NotifyComboBox : public QComboBox {
     Q_OBJECT
   public:
     explicit NotifyComboBox(QWidget* parent = nullptr);
     void showPopup() override;
-    void hidePopup() override;
 
   signals:
     void listClosed();
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     bool listOpen = false;
@@ -106,8 +109,15 @@ void SetInputEnabled(QWidget* input, bool enabled);
 void SetWhiteBackground(QWidget* widget, bool white);
 bool HasWhiteBackground(const QWidget* widget);
 
-// Modal message: one OK button, no icon.
-void ShowMessage(QWidget* parent, const QString& text, const QString& title);
+// Modal message: one OK button, no icon. The window may be closed from the
+// tray while the message is open; the result tells whether the parent still
+// stands, so a caller goes on only then.
+[[nodiscard]] bool ShowMessage(QWidget* parent, const QString& text, const QString& title);
+
+// Runs a modal dialog that the parent may destroy meanwhile; the dialog is
+// deleted afterwards if it still exists. True when it was accepted and the
+// parent still stands.
+bool RunModal(QWidget* parent, class QDialog* dialog);
 
 int ScreenWidth();
 

@@ -113,7 +113,8 @@ void SpherePage::onSphereDiameterChanged() {
 void SpherePage::onSphereWallChanged() {
     if (!diameter->text().isEmpty() &&
         WallExceedsRadius(FieldNumber(wall), OuterRadius(FieldNumber(diameter)))) {
-        toolkit::ShowMessage(this, U("壁厚不能大于半径！"), U("错误信息"));
+        if (!toolkit::ShowMessage(this, U("壁厚不能大于半径！"), U("错误信息")))
+            return;
         clearFields();
         diameter->setFocus();
         return;
