@@ -32,7 +32,7 @@ constexpr int UserTabHeight = 254;
 HBeamPage::HBeamPage(PageHost& host, QWidget* parent) : SectionPage(host, parent) {
     // The catalogue fields lie right of and below the small inner tab, and under it when it grows.
     auto* dims = new QGroupBox(U("截面特性："), this);
-    dims->setGeometry(200, 2, 290, 110);
+    dims->setGeometry(200, 4, 290, 108);
     Caption(dims, "高度(h)：", 8, 18, 62);
     height = Output(dims, "热轧高度H", 72, 18, 60);
     Caption(dims, "宽度(b)：", 8, 40, 62);

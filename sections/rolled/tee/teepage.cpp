@@ -84,7 +84,7 @@ TeePage::TeePage(PageHost& host, QWidget* parent) : SectionPage(host, parent) {
     innerTab->setStyleSheet(QStringLiteral("QTabBar::tab { padding: 3px 2px; }"));
 
     auto* dims = new QGroupBox(U("截面特性："), this);
-    dims->setGeometry(200, 2, 290, 110);
+    dims->setGeometry(200, 4, 290, 108);
     Caption(dims, "高度(h)：", 8, 18, 62);
     height = dimensionBox(dims, "热轧高度T", 72, 18);
     Caption(dims, "宽度(b)：", 8, 40, 62);
