@@ -14,13 +14,13 @@
 
 namespace qv {
 
-// How the specification text of a pick is built from the picked item and its index.
+// How the spec text of a pick is built from the picked item and its index.
 using SpecRule = std::string (*)(std::string_view item, std::size_t index);
 
 std::string ItemTextSpec(std::string_view item, std::size_t index); // the item unchanged
 std::string LightSpec(std::string_view item, std::size_t index);    // the item followed by "(轻型)"
 
-// What a pick writes: the specification first, then the row's fields in write order.
+// What a pick writes: the spec text first, then the row's fields in write order.
 struct ListPick {
     std::string spec;
     std::span<const std::string_view> fields;

@@ -20,7 +20,7 @@ class LengthEdit;
 class Picture;
 } // namespace toolkit
 
-// One mode of a computed page: its profile and its dimension inputs in specification order.
+// One mode of a computed page: its profile and its dimension inputs in spec text order.
 struct ComputedMode {
     const ComputedProfile* profile;
     QList<QLineEdit*> inputs;

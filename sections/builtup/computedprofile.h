@@ -13,11 +13,11 @@ namespace qv {
 // 32-bit float, the round tube as the double it computed.
 enum class HeldPrecision { Single, Double };
 
-// How the dimension texts go into the specification: each one in turn, or in
+// How the dimension texts go into the spec text: each one in turn, or in
 // pairs written "first(second)" (the unequal cross).
 enum class SpecForm { Joined, Paired };
 
-// The area in mm2 from the dimensions' numbers, in specification order.
+// The area in mm2 from the dimensions' numbers, in spec text order.
 using AreaFormula = double (*)(std::span<const double> d);
 
 struct ComputedProfile {

@@ -44,7 +44,7 @@ class CatalogueList : public QListWidget {
     QListWidgetItem* pressedOnPicked = nullptr;
 };
 
-// The pick rule: the specification first, then the row's fields into their boxes
+// The pick rule: the spec text first, then the row's fields into their boxes
 // in order. Nothing else is written.
 void WritePick(const CatalogueList& list, QLineEdit* spec, std::initializer_list<QLineEdit*> targets);
 

@@ -34,7 +34,7 @@ extern const std::array<ChequeredTableLine, ChequeredRowCount> ChequeredTable;
 // Row index of the pattern's table (the combo item index); nothing past the table.
 ChequeredRow ChequeredRowAt(ChequeredPattern pattern, std::size_t index);
 
-// The text put after the thickness in the specification.
+// The text put after the thickness in the spec text.
 std::string_view ChequeredSpecSuffix(ChequeredPattern pattern);
 
 // The weight of a plate from its weight per square metre and its size in mm:

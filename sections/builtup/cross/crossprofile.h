@@ -35,7 +35,7 @@ inline constexpr ComputedProfile SymmetricCrossProfile{
     .area = [](std::span<const double> d) { return SymmetricCrossArea(d[0], d[1], d[2], d[3]); },
 };
 
-// Inputs in specification order: h, h1, b, b1, tw, tw1, t, t1.
+// Inputs in spec text order: h, h1, b, b1, tw, tw1, t, t1.
 inline constexpr ComputedProfile UnequalCrossProfile{
     .prefix = "十",
     .inputCount = 8,

@@ -1,5 +1,5 @@
 // The two hot-rolled channel tables, normal and light. Designations carry the
-// channel sign "【", which the specification keeps.
+// channel sign "【", which the spec text keeps.
 #pragma once
 
 #include "sections/listcatalogue.h"
