@@ -8,8 +8,6 @@
 
 namespace qv {
 
-namespace {} // namespace
-
 CatalogueList::CatalogueList(const ListCatalogue& catalogue, QWidget* parent)
     : QListWidget(parent), source(catalogue) {
     setSelectionMode(QAbstractItemView::SingleSelection);
@@ -40,6 +38,15 @@ void CatalogueList::mouseReleaseEvent(QMouseEvent* event) {
     // A click on the highlighted item changes no selection; it is a pick all the same.
     if (pressed && itemAt(event->position().toPoint()) == pressed && pressed->isSelected())
         emit itemPicked();
+}
+
+QItemSelectionModel::SelectionFlags CatalogueList::selectionCommand(const QModelIndex& index,
+                                                                    const QEvent* event) const {
+    const QItemSelectionModel::SelectionFlags flags = QListWidget::selectionCommand(index, event);
+    // Ctrl+click would take the highlight off the picked item.
+    if (flags & (QItemSelectionModel::Deselect | QItemSelectionModel::Toggle))
+        return index.isValid() ? QItemSelectionModel::ClearAndSelect : QItemSelectionModel::NoUpdate;
+    return flags;
 }
 
 void WritePick(const CatalogueList& list, QLineEdit* spec, std::initializer_list<QLineEdit*> targets) {

@@ -131,3 +131,19 @@ TEST_F(IBeamPageTest, PageChangeKeepsThePage) {
 
 } // namespace
 } // namespace qv::test
+
+namespace qv::test {
+namespace {
+
+TEST_F(IBeamPageTest, CtrlClickKeepsThePickHighlighted) {
+    pickItem("普工表", "I20a");
+    QListWidget* l = list("普工表");
+    const QList<QListWidgetItem*> found = l->findItems(S("I20a"), Qt::MatchExactly);
+    QTest::mouseClick(l->viewport(), Qt::LeftButton, Qt::ControlModifier,
+                      l->visualItemRect(found.front()).center());
+    Settle();
+    EXPECT_EQ(highlighted("普工表"), S("I20a"));
+}
+
+} // namespace
+} // namespace qv::test
