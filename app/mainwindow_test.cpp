@@ -200,10 +200,18 @@ namespace {
 
 TEST_F(MainWindowTest, ExitFromTheTrayWhileAMessageIsOpenEndsCleanly) {
     // The tray menu works while a modal message of the window is open.
-    QTimer::singleShot(50, window, [this] { window->trayMenu()->actions().value(1)->trigger(); });
     auto* unfold = find<QWidget>("折叠开关");
     QTest::mousePress(unfold, Qt::LeftButton);
     Settle();
+    QTimer exitOnMessage;
+    exitOnMessage.setInterval(5);
+    QObject::connect(&exitOnMessage, &QTimer::timeout, &exitOnMessage, [this, &exitOnMessage] {
+        if (!QApplication::activeModalWidget())
+            return;
+        exitOnMessage.stop();
+        window->trayMenu()->actions().value(1)->trigger();
+    });
+    exitOnMessage.start();
     Click(find<QPushButton>("全部汇总")); // "无材料可汇总！" stays open until the exit
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(MainWindow::Instance(), nullptr);
