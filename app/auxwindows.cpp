@@ -15,19 +15,13 @@
 
 namespace qv {
 
+using toolkit::Named;
 using toolkit::U;
 
 namespace {
 
 QPointer<HelpWindow> helpWindow;
 QPointer<AboutWindow> aboutWindow;
-
-template <typename T>
-T* Named(T* widget, const char* name) {
-    widget->setObjectName(U(name));
-    widget->setAccessibleName(U(name));
-    return widget;
-}
 
 // clang-format off
 constexpr const char* HelpLines[] = {

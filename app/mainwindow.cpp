@@ -43,6 +43,7 @@ static void InitResources() {
 
 namespace qv {
 
+using toolkit::Named;
 using toolkit::U;
 
 QPointer<MainWindow> MainWindow::instance;
@@ -81,13 +82,6 @@ constexpr std::array<PageInfo, SectionFamilyCount> PageTable{{
     {"花纹钢板", "花纹钢板的重量计算"},
     {"钢  轨", "钢轨的重量计算"},
 }};
-
-template <typename T>
-T* Named(T* widget, const char* name) {
-    widget->setObjectName(U(name));
-    widget->setAccessibleName(U(name));
-    return widget;
-}
 
 QIcon ProgramIcon() {
     QIcon icon;

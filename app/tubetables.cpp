@@ -16,6 +16,7 @@
 
 namespace qv {
 
+using toolkit::Named;
 using toolkit::U;
 
 namespace {
@@ -24,13 +25,6 @@ QPointer<TubeTableWindow> openTable;
 
 QString Q(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-template <typename T>
-T* Named(T* widget, const char* name) {
-    widget->setObjectName(U(name));
-    widget->setAccessibleName(U(name));
-    return widget;
 }
 
 const QColor LineColour(0x1f, 0x2d, 0x3d);

@@ -24,6 +24,7 @@
 
 namespace qv {
 
+using toolkit::Named;
 using toolkit::U;
 
 QString ListModeCaption() {
@@ -39,13 +40,6 @@ QString ClosedTableCaption() {
 namespace {
 
 constexpr int ListColumns = 4;
-
-template <typename T>
-T* Named(T* widget, const char* name) {
-    widget->setObjectName(U(name));
-    widget->setAccessibleName(U(name));
-    return widget;
-}
 
 QPushButton* Button(QWidget* parent, const char* name, const char* caption, int x, int y, int w) {
     auto* button = Named(new QPushButton(U(caption), parent), name);

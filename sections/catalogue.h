@@ -30,6 +30,13 @@ struct SectionRow {
 // One line of a stored table, in series order: a single or the first size of
 // a group under the series item's text, further sizes of that group below it.
 enum class LineKind { Single, Group, Size };
+// Short names for the kind column of the stored tables.
+namespace lines {
+inline constexpr LineKind Single = LineKind::Single;
+inline constexpr LineKind Group = LineKind::Group;
+inline constexpr LineKind Size = LineKind::Size;
+} // namespace lines
+
 struct CatalogueLine {
     std::string_view item;
     LineKind kind;

@@ -2,6 +2,8 @@
 // objectName and accessible name, so tests and screen readers find it.
 #pragma once
 
+#include "app/toolkit/widgets.h"
+
 #include <QRect>
 #include <QString>
 
@@ -13,19 +15,9 @@ class QWidget;
 
 namespace qv {
 
-namespace toolkit {
-class LengthEdit;
-class Picture;
-} // namespace toolkit
-
 namespace layout {
 
-template <typename T>
-T* Named(T* widget, const char* name) {
-    widget->setObjectName(QString::fromUtf8(name));
-    widget->setAccessibleName(QString::fromUtf8(name));
-    return widget;
-}
+using toolkit::Named;
 
 QLabel* Caption(QWidget* parent, const char* text, int x, int y, int w, int h = 20);
 QLineEdit* Output(QWidget* parent, const char* name, int x, int y, int w, int h = 20);

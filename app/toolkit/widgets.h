@@ -18,6 +18,15 @@ inline QString U(const char* utf8) {
     return QString::fromUtf8(utf8);
 }
 
+// Gives a control its name as objectName and accessible name, so tests and
+// screen readers find it.
+template <typename T>
+T* Named(T* widget, const char* name) {
+    widget->setObjectName(U(name));
+    widget->setAccessibleName(U(name));
+    return widget;
+}
+
 // An input that selects its whole text whenever it gains the focus, by mouse too.
 class SelectAllLineEdit : public QLineEdit {
     Q_OBJECT

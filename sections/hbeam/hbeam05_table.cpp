@@ -3,11 +3,7 @@
 
 namespace qv {
 
-namespace {
-constexpr LineKind Single = LineKind::Single;
-constexpr LineKind Group = LineKind::Group;
-constexpr LineKind Size = LineKind::Size;
-} // namespace
+using namespace lines;
 
 // clang-format off
 const CatalogueLine HBeam05Lines[] = {
