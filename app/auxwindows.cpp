@@ -1,7 +1,7 @@
 #include "app/auxwindows.h"
 
-#include "app/toolkit/tray.h"
-#include "app/toolkit/widgets.h"
+#include "toolkit/tray.h"
+#include "toolkit/widgets.h"
 
 #include <QGuiApplication>
 #include <QLabel>

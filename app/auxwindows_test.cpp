@@ -1,8 +1,8 @@
 #include "app/auxwindows.h"
 #include "app/mainwindow_fixture.h"
-#include "app/toolkit/pagestrip.h"
-#include "app/toolkit/widgets.h"
 #include "app/tubetables.h"
+#include "toolkit/pagestrip.h"
+#include "toolkit/widgets.h"
 
 #include <QAction>
 #include <QComboBox>

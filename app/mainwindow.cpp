@@ -1,10 +1,6 @@
 #include "app/mainwindow.h"
 
 #include "app/auxwindows.h"
-#include "app/materialtable.h"
-#include "app/toolkit/pagestrip.h"
-#include "app/toolkit/tray.h"
-#include "app/toolkit/widgets.h"
 #include "app/tubetables.h"
 #include "report/reportpanel.h"
 #include "sections/builtup/bar/barpage.h"
@@ -18,11 +14,15 @@
 #include "sections/builtup/sphere/spherepage.h"
 #include "sections/builtup/tube/tubepage.h"
 #include "sections/hbeam/hbeampage.h"
+#include "sections/materialtable.h"
 #include "sections/rolled/angle/anglepage.h"
 #include "sections/rolled/channel/channelpage.h"
 #include "sections/rolled/ibeam/ibeampage.h"
 #include "sections/rolled/rail/railpage.h"
 #include "sections/rolled/tee/teepage.h"
+#include "toolkit/pagestrip.h"
+#include "toolkit/tray.h"
+#include "toolkit/widgets.h"
 
 #include <QCheckBox>
 #include <QEvent>

@@ -2,8 +2,8 @@
 #pragma once
 
 #include "app/mainwindow.h"
-#include "app/testsupport/uitest.h"
-#include "app/toolkit/tray.h"
+#include "toolkit/testsupport/uitest.h"
+#include "toolkit/tray.h"
 
 #include <QApplication>
 #include <QTest>

@@ -1,7 +1,7 @@
 #include "app/mainwindow_fixture.h"
 
-#include "app/toolkit/pagestrip.h"
-#include "app/toolkit/widgets.h"
+#include "toolkit/pagestrip.h"
+#include "toolkit/widgets.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,9 +1,9 @@
 #include "app/tubetables.h"
 
 #include "app/auxwindows.h"
-#include "app/toolkit/tray.h"
-#include "app/toolkit/widgets.h"
 #include "app/tubetable_data.h"
+#include "toolkit/tray.h"
+#include "toolkit/widgets.h"
 
 #include <QCloseEvent>
 #include <QLabel>

@@ -1,7 +1,7 @@
 // Every page's pieces through "添加汇总项(&A)": which fields make the line,
 // which inputs must not be zero, and where the material goes as remark.
 #include "app/mainwindow_fixture.h"
-#include "app/toolkit/pagestrip.h"
+#include "toolkit/pagestrip.h"
 
 #include <QComboBox>
 #include <QLineEdit>

@@ -1,12 +1,12 @@
 #include "report/reportpanel.h"
 
-#include "app/materialtable.h"
-#include "app/toolkit/widgets.h"
 #include "eval/expression.h"
 #include "eval/gbk.h"
 #include "eval/numtext.h"
 #include "report/sort.h"
 #include "report/summaryprint.h"
+#include "sections/materialtable.h"
+#include "toolkit/widgets.h"
 
 #include <QCheckBox>
 #include <QHeaderView>

@@ -1,8 +1,8 @@
 #include "app/mainwindow_fixture.h"
-#include "app/toolkit/pagestrip.h"
-#include "app/toolkit/widgets.h"
 #include "report/reportpanel.h"
 #include "report/summaryprint.h"
+#include "toolkit/pagestrip.h"
+#include "toolkit/widgets.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,7 +1,7 @@
 #include "sections/pagelayout.h"
 
-#include "app/toolkit/widgets.h"
 #include "eval/numtext.h"
+#include "toolkit/widgets.h"
 
 #include <QFontMetrics>
 #include <QLabel>

@@ -2,7 +2,7 @@
 // objectName and accessible name, so tests and screen readers find it.
 #pragma once
 
-#include "app/toolkit/widgets.h"
+#include "toolkit/widgets.h"
 
 #include <QRect>
 #include <QString>

@@ -1,7 +1,7 @@
 #include "sections/seriespicker.h"
 
-#include "app/toolkit/widgets.h"
 #include "sections/pagelayout.h"
+#include "toolkit/widgets.h"
 
 #include <QComboBox>
 #include <QGroupBox>

@@ -2,9 +2,9 @@
 #pragma once
 
 #include "app/mainwindow_fixture.h"
-#include "app/toolkit/pagestrip.h"
-#include "app/toolkit/widgets.h"
 #include "sections/family.h"
+#include "toolkit/pagestrip.h"
+#include "toolkit/widgets.h"
 
 #include <QComboBox>
 #include <QLineEdit>

@@ -1,11 +1,11 @@
 #include "sections/hbeam/hbeampage.h"
 
-#include "app/toolkit/widgets.h"
 #include "eval/numtext.h"
 #include "sections/hbeam/hbeamcatalogues.h"
 #include "sections/hbeam/hbeamformulas.h"
 #include "sections/pagelayout.h"
 #include "sections/seriespicker.h"
+#include "toolkit/widgets.h"
 
 #include <QComboBox>
 #include <QGroupBox>

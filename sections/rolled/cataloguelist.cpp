@@ -1,6 +1,6 @@
 #include "sections/rolled/cataloguelist.h"
 
-#include "app/toolkit/widgets.h"
+#include "toolkit/widgets.h"
 
 #include <QLabel>
 #include <QLineEdit>

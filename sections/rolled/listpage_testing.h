@@ -3,8 +3,8 @@
 #pragma once
 
 #include "app/mainwindow_fixture.h"
-#include "app/toolkit/pagestrip.h"
 #include "sections/family.h"
+#include "toolkit/pagestrip.h"
 
 #include <QLineEdit>
 #include <QListWidget>

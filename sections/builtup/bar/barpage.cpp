@@ -1,7 +1,7 @@
 #include "sections/builtup/bar/barpage.h"
 
-#include "app/toolkit/widgets.h"
 #include "sections/builtup/bar/barprofile.h"
+#include "toolkit/widgets.h"
 
 #include <QGroupBox>
 

@@ -1,7 +1,7 @@
 #include "sections/builtup/box/boxpage.h"
 
-#include "app/toolkit/widgets.h"
 #include "sections/builtup/box/boxprofile.h"
+#include "toolkit/widgets.h"
 
 #include <QGroupBox>
 

@@ -1,8 +1,8 @@
 #include "sections/builtup/chequered/chequeredpage.h"
 
-#include "app/toolkit/widgets.h"
 #include "eval/numtext.h"
 #include "sections/pagelayout.h"
+#include "toolkit/widgets.h"
 
 #include <QComboBox>
 #include <QFontMetrics>

@@ -1,6 +1,6 @@
 #include "app/mainwindow_fixture.h"
-#include "app/toolkit/pagestrip.h"
-#include "app/toolkit/widgets.h"
+#include "toolkit/pagestrip.h"
+#include "toolkit/widgets.h"
 
 #include <QComboBox>
 #include <QLineEdit>

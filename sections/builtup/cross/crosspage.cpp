@@ -1,7 +1,7 @@
 #include "sections/builtup/cross/crosspage.h"
 
-#include "app/toolkit/widgets.h"
 #include "sections/builtup/cross/crossprofile.h"
+#include "toolkit/widgets.h"
 
 #include <QGroupBox>
 #include <QRadioButton>

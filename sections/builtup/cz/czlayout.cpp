@@ -1,6 +1,6 @@
 #include "sections/builtup/cz/czlayout.h"
 
-#include "app/toolkit/widgets.h"
+#include "toolkit/widgets.h"
 
 #include <QGroupBox>
 

@@ -1,9 +1,9 @@
 #include "sections/builtup/plate/platepage.h"
 
-#include "app/toolkit/widgets.h"
 #include "eval/numtext.h"
 #include "sections/builtup/plate/plateformulas.h"
 #include "sections/pagelayout.h"
+#include "toolkit/widgets.h"
 
 #include <QFontMetrics>
 #include <QGroupBox>

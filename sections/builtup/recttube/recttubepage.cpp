@@ -1,7 +1,7 @@
 #include "sections/builtup/recttube/recttubepage.h"
 
-#include "app/toolkit/widgets.h"
 #include "sections/builtup/recttube/recttubeprofile.h"
+#include "toolkit/widgets.h"
 
 #include <QGroupBox>
 

@@ -1,9 +1,9 @@
 #include "sections/builtup/sphere/spherepage.h"
 
-#include "app/toolkit/widgets.h"
 #include "eval/numtext.h"
 #include "sections/builtup/sphere/sphereformulas.h"
 #include "sections/pagelayout.h"
+#include "toolkit/widgets.h"
 
 #include <QFontMetrics>
 #include <QGroupBox>

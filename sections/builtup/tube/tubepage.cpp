@@ -1,7 +1,7 @@
 #include "sections/builtup/tube/tubepage.h"
 
-#include "app/toolkit/widgets.h"
 #include "sections/builtup/tube/tubeprofile.h"
+#include "toolkit/widgets.h"
 
 #include <QGroupBox>
 

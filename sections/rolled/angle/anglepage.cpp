@@ -1,9 +1,9 @@
 #include "sections/rolled/angle/anglepage.h"
 
-#include "app/toolkit/widgets.h"
 #include "eval/numtext.h"
 #include "sections/rolled/angle/anglecatalogues.h"
 #include "sections/rolled/cataloguelist.h"
+#include "toolkit/widgets.h"
 
 #include <QGroupBox>
 #include <QLabel>

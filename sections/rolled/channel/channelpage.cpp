@@ -1,9 +1,9 @@
 #include "sections/rolled/channel/channelpage.h"
 
-#include "app/toolkit/widgets.h"
 #include "eval/numtext.h"
-#include "sections/rolled/channel/channelcatalogues.h"
 #include "sections/rolled/cataloguelist.h"
+#include "sections/rolled/channel/channelcatalogues.h"
+#include "toolkit/widgets.h"
 
 #include <QGroupBox>
 #include <QLabel>

@@ -1,9 +1,9 @@
 #include "sections/rolled/rail/railpage.h"
 
-#include "app/toolkit/widgets.h"
 #include "eval/numtext.h"
 #include "sections/rolled/cataloguelist.h"
 #include "sections/rolled/rail/railcatalogue.h"
+#include "toolkit/widgets.h"
 
 #include <QGroupBox>
 #include <QLabel>

@@ -1,11 +1,11 @@
 #include "sections/rolled/tee/teepage.h"
 
-#include "app/toolkit/widgets.h"
 #include "eval/numtext.h"
 #include "sections/pagelayout.h"
 #include "sections/rolled/tee/teecatalogues.h"
 #include "sections/rolled/tee/teeformulas.h"
 #include "sections/seriespicker.h"
+#include "toolkit/widgets.h"
 
 #include <QComboBox>
 #include <QFocusEvent>

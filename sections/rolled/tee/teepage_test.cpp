@@ -1,8 +1,8 @@
 #include "app/mainwindow_fixture.h"
-#include "app/toolkit/pagestrip.h"
-#include "app/toolkit/widgets.h"
 #include "sections/family.h"
 #include "sections/rolled/tee/teepage.h"
+#include "toolkit/pagestrip.h"
+#include "toolkit/widgets.h"
 
 #include <QComboBox>
 #include <QGroupBox>

@@ -11,7 +11,9 @@
 #include <vector>
 
 // Failing comparisons print texts readably, not as bytes.
-inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
+inline void PrintTo(const QString& text, std::ostream* out) {
+    *out << '"' << text.toStdString() << '"';
+}
 
 class QAbstractButton;
 class QComboBox;

@@ -1,6 +1,6 @@
-#include "app/toolkit/pagestrip.h"
+#include "toolkit/pagestrip.h"
 
-#include "app/toolkit/widgets.h"
+#include "toolkit/widgets.h"
 
 #include <QButtonGroup>
 #include <QGridLayout>
@@ -30,9 +30,10 @@ int PageStrip::addTab(QWidget* page, const QString& caption, const QString& tool
     auto* button = new QToolButton(this);
     button->setObjectName(QStringLiteral("pageTab"));
     // Styled on the button itself: a style sheet on the strip would reach every page's fields.
-    button->setStyleSheet(QStringLiteral(
-        "QToolButton { border: 1px solid #a0a0a0; border-bottom: none; padding: 2px 1px; background: #e4e4e4; }"
-        "QToolButton:checked { background: palette(window); font-weight: bold; }"));
+    button->setStyleSheet(
+        QStringLiteral("QToolButton { border: 1px solid #a0a0a0; border-bottom: none; padding: 2px 1px; "
+                       "background: #e4e4e4; }"
+                       "QToolButton:checked { background: palette(window); font-weight: bold; }"));
     button->setText(caption);
     button->setToolTip(RedToolTip(toolTip));
     button->setAccessibleName(caption);

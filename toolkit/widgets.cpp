@@ -1,4 +1,4 @@
-#include "app/toolkit/widgets.h"
+#include "toolkit/widgets.h"
 
 #include <QAbstractItemView>
 #include <QApplication>

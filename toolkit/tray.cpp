@@ -1,4 +1,4 @@
-#include "app/toolkit/tray.h"
+#include "toolkit/tray.h"
 
 #include <QCoreApplication>
 #include <QCursor>

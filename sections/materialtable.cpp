@@ -1,4 +1,4 @@
-#include "app/materialtable.h"
+#include "sections/materialtable.h"
 
 namespace qv {
 

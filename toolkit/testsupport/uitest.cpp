@@ -1,6 +1,6 @@
-#include "app/testsupport/uitest.h"
+#include "toolkit/testsupport/uitest.h"
 
-#include "app/toolkit/pagestrip.h"
+#include "toolkit/pagestrip.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
