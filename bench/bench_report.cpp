@@ -65,11 +65,10 @@ class ShownWindow {
     explicit ShownWindow(int n) : window(qv::MainWindow::Load()) {
         auto* list = find<QTreeWidget>("报表框");
         for (const auto& row : SampleLines(n)) {
-            auto* item = new QTreeWidgetItem(list);
-            item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
-            item->setCheckState(0, Qt::Unchecked);
-            for (int c = 0; c < 4; ++c)
-                item->setText(c, QString::fromStdString(row[static_cast<std::size_t>(c)]));
+            QStringList texts;
+            for (const std::string& text : row)
+                texts.append(QString::fromStdString(text));
+            list->addTopLevelItem(new qv::MaterialLine(texts));
         }
         (void)QTest::qWaitForWindowExposed(window);
         QTest::mousePress(find<QWidget>("折叠开关"), Qt::LeftButton);

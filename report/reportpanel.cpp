@@ -275,7 +275,8 @@ MaterialLine* ReportPanel::line(int index) {
 // their positions. Here the lines themselves move, in one step, and the ticks
 // and the selection are put back where they were; only those that differ are
 // written. The list was sorted after the last add, so the order costs one
-// pass.
+// pass. No pending events run in here, so no other handler can change the
+// list between its reading and its moving.
 void ReportPanel::insertSorted(const std::optional<QStringList>& added) {
     const QSignalBlocker quiet(list); // ticks written here are no check changes
     if (added)
