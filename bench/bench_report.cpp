@@ -98,6 +98,11 @@ class ShownWindow {
     qv::MainWindow* window;
 };
 
+// 1,000 and 10,000 lines, timed from the action to the end of its repaint.
+void AtScale(benchmark::internal::Benchmark* benchmark) {
+    benchmark->Arg(1000)->Arg(10000)->UseManualTime()->Unit(benchmark::kMillisecond);
+}
+
 void BM_AddToLongList(benchmark::State& state) {
     ShownWindow shown(static_cast<int>(state.range(0)));
     auto* series = shown.find<QComboBox>("主框H98");
@@ -110,12 +115,7 @@ void BM_AddToLongList(benchmark::State& state) {
     for (auto _ : state)
         state.SetIterationTime(ShownWindow::Timed([add] { add->click(); }));
 }
-BENCHMARK(BM_AddToLongList)
-    ->Arg(1000)
-    ->Arg(10000)
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(20);
+BENCHMARK(BM_AddToLongList)->Apply(AtScale)->Iterations(20);
 
 void SelectAll(benchmark::State& state, bool tick) {
     ShownWindow shown(static_cast<int>(state.range(0)));
@@ -134,18 +134,8 @@ void BM_SelectAll(benchmark::State& state) {
 void BM_UnselectAll(benchmark::State& state) {
     SelectAll(state, false);
 }
-BENCHMARK(BM_SelectAll)
-    ->Arg(1000)
-    ->Arg(10000)
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(10);
-BENCHMARK(BM_UnselectAll)
-    ->Arg(1000)
-    ->Arg(10000)
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(10);
+BENCHMARK(BM_SelectAll)->Apply(AtScale)->Iterations(10);
+BENCHMARK(BM_UnselectAll)->Apply(AtScale)->Iterations(10);
 
 void BM_OpenSummary(benchmark::State& state) {
     ShownWindow shown(static_cast<int>(state.range(0)));
@@ -157,12 +147,7 @@ void BM_OpenSummary(benchmark::State& state) {
         ShownWindow::Settle();
     }
 }
-BENCHMARK(BM_OpenSummary)
-    ->Arg(1000)
-    ->Arg(10000)
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(10);
+BENCHMARK(BM_OpenSummary)->Apply(AtScale)->Iterations(10);
 
 void BM_SummaryAndPdf(benchmark::State& state) {
     ShownWindow shown(1000);

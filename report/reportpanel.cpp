@@ -272,46 +272,57 @@ MaterialLine* ReportPanel::line(int index) {
 
 // The list's rule is: append the line, then sort the whole list by
 // specification, moving texts only: check boxes and the selection stay at
-// their positions. Here the lines themselves move, in one step, and the ticks
-// and the selection are put back where they were; only those that differ are
-// written. The list was sorted after the last add, so the order costs one
-// pass. No pending events run in here, so no other handler can change the
-// list between its reading and its moving.
+// their positions. Here the new line goes straight to its place and the lines
+// of reversed runs of equal specifications move themselves, in one step; the
+// ticks and the selection are put back where they were, and only those that
+// differ are written. The list was sorted after the last add, so the order
+// costs one pass. No pending events run in here, so no other handler can
+// change the list between its reading and its moving.
 void ReportPanel::insertSorted(const std::optional<QStringList>& added) {
     const QSignalBlocker quiet(list); // ticks written here are no check changes
-    if (added)
-        list->addTopLevelItem(new MaterialLine(*added));
-    const int n = list->topLevelItemCount();
-    if (n < 2)
+    const int old = list->topLevelItemCount();
+    auto* line = added ? new MaterialLine(*added) : nullptr;
+    const int n = old + (line ? 1 : 0);
+    if (n < 2) {
+        if (line)
+            list->addTopLevelItem(line);
         return;
+    }
     std::vector<MaterialLine*> lines;
     std::vector<std::string_view> keys;
     std::vector<bool> ticks;
     lines.reserve(static_cast<std::size_t>(n));
     keys.reserve(static_cast<std::size_t>(n));
     ticks.reserve(static_cast<std::size_t>(n));
-    for (int i = 0; i < n; ++i) {
-        lines.push_back(line(i));
+    for (int i = 0; i < old; ++i) {
+        lines.push_back(this->line(i));
         keys.emplace_back(lines.back()->sortKey());
         ticks.push_back(lines.back()->ticked());
     }
+    if (line) {
+        lines.push_back(line);
+        keys.emplace_back(line->sortKey());
+        ticks.push_back(false); // the box of the line appended at the end
+    }
     const std::vector<int> order = TextSortOrder(keys, true);
+    const int at = line ? static_cast<int>(std::find(order.begin(), order.end(), old) - order.begin()) : n;
     bool moves = false;
     for (int k = 0; k < n; ++k) {
-        MaterialLine* moved = lines[static_cast<std::size_t>(order[static_cast<std::size_t>(k)])];
-        moved->place = k;
-        moves = moves || order[static_cast<std::size_t>(k)] != k;
+        const int from = order[static_cast<std::size_t>(k)];
+        lines[static_cast<std::size_t>(from)]->place = k;
+        if (from != old) // where the old lines stand once the new one is in
+            moves = moves || (from < at ? from : from + 1) != k;
     }
-    if (!moves)
-        return;
 
     QItemSelectionModel* selection = list->selectionModel();
-    const QModelIndexList selected = selection->selectedIndexes();
     const QModelIndex current = selection->currentIndex();
     std::vector<std::pair<int, int>> selectedCells;
-    for (const QModelIndex& index : selected)
+    for (const QModelIndex& index : selection->selectedIndexes())
         selectedCells.emplace_back(index.row(), index.column());
-    list->model()->sort(0, Qt::AscendingOrder);
+    if (line)
+        list->insertTopLevelItem(at, line);
+    if (moves)
+        list->model()->sort(0, Qt::AscendingOrder);
 
     for (int k = 0; k < n; ++k) {
         MaterialLine* here = lines[static_cast<std::size_t>(order[static_cast<std::size_t>(k)])];
