@@ -271,9 +271,9 @@ MaterialLine* ReportPanel::line(int index) {
 }
 
 // The list's rule is: append the line, then sort the whole list by
-// specification, moving texts only: check boxes and the selection stay at
+// spec text, moving texts only: check boxes and the selection stay at
 // their positions. Here the new line goes straight to its place and the lines
-// of reversed runs of equal specifications move themselves, in one step; the
+// of reversed runs of equal spec texts move themselves, in one step; the
 // ticks and the selection are put back where they were, and only those that
 // differ are written. The list was sorted after the last add, so the order
 // costs one pass. No pending events run in here, so no other handler can

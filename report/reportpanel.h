@@ -27,7 +27,7 @@ QString TableModeCaption();
 QString ClosedTableCaption();
 
 // One line of the material list: its four texts and its check box. It keeps
-// the sort key of its specification and its tick beside them, so sorting and
+// the sort key of its spec text and its tick beside them, so sorting and
 // ticking a long list read no texts back from the view.
 class MaterialLine : public QTreeWidgetItem {
   public:
@@ -43,7 +43,7 @@ class MaterialLine : public QTreeWidgetItem {
 
   private:
     friend class ReportPanel;
-    std::string key; // GBK bytes of the specification
+    std::string key; // GBK bytes of the spec text
     bool tick = false;
     int place = 0;
 };

@@ -434,7 +434,7 @@ class Copy : public SortableTable {
     std::vector<Line> rows;
 };
 
-// The panel on its own, fed pieces whose specification the test picks.
+// The panel on its own, fed pieces whose spec text the test picks.
 TEST(MaterialList, EveryAddEndsAsAppendingAndSortingTheWholeList) {
     MaterialRule rule;
     rule.factorTexts = {QStringLiteral("1")};
