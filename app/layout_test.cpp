@@ -8,6 +8,7 @@
 #include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
@@ -15,13 +16,16 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOption>
+#include <QSvgRenderer>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QToolButton>
 
+#include <limits>
 #include <map>
 #include <string>
 
@@ -32,6 +36,8 @@ namespace {
 constexpr int TabTextClearance = 4;
 // Room an item of an open list keeps from each edge of the list, as the styles draw it.
 constexpr int ListTextMargin = 8;
+// The smallest mark a drawing may show at 100 %.
+constexpr double SmallestMark = 9;
 
 std::string Describe(const QWidget* widget) {
     QString name = widget->objectName();
@@ -65,6 +71,19 @@ QString Widest(const QFontMetrics& metrics, const QStringList& texts) {
         if (metrics.horizontalAdvance(text) > metrics.horizontalAdvance(widest))
             widest = text;
     return widest;
+}
+
+// The smallest font size a drawing's source gives its texts.
+double SmallestFontSize(const QString& resource) {
+    QFile file(resource);
+    if (!file.open(QIODevice::ReadOnly))
+        return 0;
+    const QString source = QString::fromUtf8(file.readAll());
+    double smallest = std::numeric_limits<double>::infinity();
+    static const QRegularExpression size(QStringLiteral("font-size=\"([0-9.]+)\""));
+    for (auto match = size.globalMatch(source); match.hasNext();)
+        smallest = std::min(smallest, match.next().captured(1).toDouble());
+    return smallest;
 }
 
 QStringList Items(const QComboBox* combo) {
@@ -240,6 +259,13 @@ class LayoutWalk {
             needs(state, list, Widest(metrics, items), list->sizeHintForColumn(0), list->viewport()->width());
             if (list->horizontalScrollBar()->isVisible())
                 fault(state, Describe(list) + " shows a horizontal scroll bar");
+        } else if (const auto* picture = qobject_cast<const toolkit::Picture*>(widget)) {
+            const QSize drawn = QSvgRenderer(picture->resource()).defaultSize();
+            const double scale = std::min(double(picture->width()) / drawn.width(),
+                                          double(picture->height()) / drawn.height());
+            const double smallest = SmallestFontSize(picture->resource()) * scale;
+            if (smallest < SmallestMark)
+                fault(state, Describe(picture) + " shows marks of " + std::to_string(smallest) + " px");
         } else if (const auto* tabs = qobject_cast<const QTabWidget*>(widget)) {
             const QTabBar* bar = tabs->tabBar();
             for (int i = 0; i < bar->count(); ++i)
