@@ -81,10 +81,10 @@ CatalogueList* List(QWidget* parent, const ListCatalogue& catalogue, const char*
     return list;
 }
 
-WeightGroup BuildWeightGroup(QWidget* parent, const WeightGroupNames& names, const QRect& geometry) {
+toolkit::LengthEdit* BuildWeightGroup(QWidget* parent, const WeightGroupNames& names, const QRect& geometry,
+                                      const WeightGroupBoxes& boxes) {
     auto* group = new QGroupBox(toolkit::U(names.title), parent);
     group->setGeometry(geometry);
-    WeightGroup boxes{};
     Caption(group, names.specCaption, 8, 16, 88);
     boxes.spec = Output(group, names.spec, 96, 16, 150);
     Caption(group, "横截面积(c㎡)：", 8, 36, 88);
@@ -92,11 +92,12 @@ WeightGroup BuildWeightGroup(QWidget* parent, const WeightGroupNames& names, con
     Caption(group, "单位重量(Kg/m)：", 160, 36, 102);
     boxes.unitWeight = Output(group, names.unitWeight, 262, 36, 46);
     Caption(group, "计算长度   ：", 8, 56, 88);
-    boxes.length = LengthInput(group, names.length, 96, 55, 70);
+    toolkit::LengthEdit* length = LengthInput(group, names.length, 96, 55, 70);
+    boxes.length = length;
     Caption(group, "(m)", 168, 56, 24);
     Caption(group, "重量统计(Kg)：", 8, 76, 88);
     boxes.weight = Output(group, names.weight, 96, 76, 90);
-    return boxes;
+    return length;
 }
 
 } // namespace listpage

@@ -75,14 +75,17 @@ struct WeightGroupNames {
     const char* length;
     const char* weight;
 };
-struct WeightGroup {
-    QLineEdit* spec;
-    QLineEdit* area;
-    QLineEdit* unitWeight;
-    toolkit::LengthEdit* length;
-    QLineEdit* weight;
+// The page's fields that the group's boxes become.
+struct WeightGroupBoxes {
+    QLineEdit*& spec;
+    QLineEdit*& area;
+    QLineEdit*& unitWeight;
+    QLineEdit*& length;
+    QLineEdit*& weight;
 };
-WeightGroup BuildWeightGroup(QWidget* parent, const WeightGroupNames& names, const QRect& geometry);
+// Returns the length box, whose commit the page handles.
+toolkit::LengthEdit* BuildWeightGroup(QWidget* parent, const WeightGroupNames& names, const QRect& geometry,
+                                      const WeightGroupBoxes& boxes);
 
 } // namespace listpage
 

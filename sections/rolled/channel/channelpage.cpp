@@ -52,21 +52,16 @@ ChannelPage::ChannelPage(PageHost& host, QWidget* parent) : SectionPage(host, pa
     auto* drawing = Named(new toolkit::Picture(QStringLiteral(":/drawings/channel.svg"), this), "热槽");
     drawing->setGeometry(324, 6, 164, 132);
 
-    const WeightGroup results = BuildWeightGroup(
+    toolkit::LengthEdit* lengthInput = BuildWeightGroup(
         this,
         {"热轧槽钢重量计算", "槽钢规格：", "型材规格C", "横截面积C", "每米单重C", "计算长度C", "重量总计C"},
-        QRect(176, 156, 314, 100));
-    spec = results.spec;
-    area = results.area;
-    unitWeight = results.unitWeight;
-    length = results.length;
-    weight = results.weight;
+        QRect(176, 156, 314, 100), {spec, area, unitWeight, length, weight});
 
     connect(normalList, &CatalogueList::itemPicked, this, &ChannelPage::onNormalChannelSelected);
     connect(lightList, &CatalogueList::itemPicked, this, &ChannelPage::onLightChannelSelected);
     connect(normalRadio, &QRadioButton::clicked, this, &ChannelPage::onNormalChannelClicked);
     connect(lightRadio, &QRadioButton::clicked, this, &ChannelPage::onLightChannelClicked);
-    connect(results.length, &toolkit::LengthEdit::commitRequested, this, &ChannelPage::onLengthCommitted);
+    connect(lengthInput, &toolkit::LengthEdit::commitRequested, this, &ChannelPage::onLengthCommitted);
 }
 
 QWidget* ChannelPage::focusField() const {

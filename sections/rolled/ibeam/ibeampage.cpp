@@ -43,21 +43,17 @@ IBeamPage::IBeamPage(PageHost& host, QWidget* parent) : SectionPage(host, parent
     auto* drawing = Named(new toolkit::Picture(QStringLiteral(":/drawings/ibeam.svg"), this), "热工");
     drawing->setGeometry(324, 6, 164, 132);
 
-    const WeightGroup results = BuildWeightGroup(this,
-                                                 {"热轧工字钢重量计算", "工字钢规格：", "型材规格I",
-                                                  "横截面积I", "每米单重I", "计算长度I", "重量总计I"},
-                                                 QRect(176, 156, 314, 100));
-    spec = results.spec;
-    area = results.area;
-    unitWeight = results.unitWeight;
-    length = results.length;
-    weight = results.weight;
+    toolkit::LengthEdit* lengthInput =
+        BuildWeightGroup(this,
+                         {"热轧工字钢重量计算", "工字钢规格：", "型材规格I", "横截面积I", "每米单重I",
+                          "计算长度I", "重量总计I"},
+                         QRect(176, 156, 314, 100), {spec, area, unitWeight, length, weight});
 
     connect(normalList, &CatalogueList::itemPicked, this, &IBeamPage::onNormalIBeamSelected);
     connect(lightList, &CatalogueList::itemPicked, this, &IBeamPage::onLightIBeamSelected);
     connect(normalRadio, &QRadioButton::clicked, this, &IBeamPage::onNormalIBeamClicked);
     connect(lightRadio, &QRadioButton::clicked, this, &IBeamPage::onLightIBeamClicked);
-    connect(results.length, &toolkit::LengthEdit::commitRequested, this, &IBeamPage::onLengthCommitted);
+    connect(lengthInput, &toolkit::LengthEdit::commitRequested, this, &IBeamPage::onLengthCommitted);
 }
 
 QWidget* IBeamPage::focusField() const {
