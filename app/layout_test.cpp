@@ -169,7 +169,7 @@ class LayoutWalk {
     }
 
     // Picks each item of the page's combos in turn, so that the size boxes
-    // come to hold every group of sizes.
+    // come to hold every group of sizes and the outputs every row.
     void pickEveryItem(QWidget* page, const std::string& state) {
         for (QComboBox* combo : page->findChildren<QComboBox*>()) {
             if (!combo->isVisible() || !combo->isEnabled())
@@ -178,6 +178,20 @@ class LayoutWalk {
                 Pick(combo, i);
                 check(state + ", " + combo->objectName().toStdString() + " " +
                       combo->itemText(i).toStdString());
+            }
+        }
+    }
+
+    // Picks each item of the page's lists, so that the outputs show every row.
+    void pickEveryRow(QWidget* page, const std::string& state) {
+        for (QListWidget* list : page->findChildren<QListWidget*>()) {
+            if (!list->isVisible() || !list->isEnabled())
+                continue;
+            for (int i = 0; i < list->count(); ++i) {
+                QListWidgetItem* item = list->item(i);
+                list->scrollToItem(item);
+                QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(item).center());
+                check(state + ", " + item->text().toStdString());
             }
         }
     }
@@ -259,6 +273,16 @@ class LayoutWalk {
             needs(state, list, Widest(metrics, items), list->sizeHintForColumn(0), list->viewport()->width());
             if (list->horizontalScrollBar()->isVisible())
                 fault(state, Describe(list) + " shows a horizontal scroll bar");
+        } else if (const auto* box = qobject_cast<const QLineEdit*>(widget)) {
+            QStyleOptionFrame option;
+            option.initFrom(box);
+            option.lineWidth =
+                box->hasFrame() ? style->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, box) : 0;
+            const QMargins margins = box->textMargins();
+            // The box keeps two pixels of room on each side of its text.
+            const int room = style->subElementRect(QStyle::SE_LineEditContents, &option, box).width() -
+                             margins.left() - margins.right() - 4;
+            needs(state, box, box->text(), metrics.horizontalAdvance(box->text()), room);
         } else if (const auto* picture = qobject_cast<const toolkit::Picture*>(widget)) {
             const QSize drawn = QSvgRenderer(picture->resource()).defaultSize();
             const double scale = std::min(double(picture->width()) / drawn.width(),
@@ -304,6 +328,7 @@ TEST_F(MainWindowTest, EveryPageAndModeShowsItsTextsWholeWithoutOverlap) {
             walk.check(state);
             walk.checkOpenLists();
             walk.pickEveryItem(page, state);
+            walk.pickEveryRow(page, state);
             for (QRadioButton* radio : page->findChildren<QRadioButton*>()) {
                 if (!radio->isVisible() || !radio->isEnabled())
                     continue;
