@@ -1,5 +1,6 @@
 #include "app/auxwindows.h"
 #include "app/mainwindow_fixture.h"
+#include "app/tubetable_data.h"
 #include "app/tubetables.h"
 #include "toolkit/pagestrip.h"
 #include "toolkit/widgets.h"
@@ -263,7 +264,7 @@ TEST_F(AuxWindowTest, RoundTubeTablePagesForwardAndBack) {
     auto* one = Find<SizeTablePicture>(table, "第一页");
     auto* two = Find<SizeTablePicture>(table, "第二页");
     EXPECT_EQ(one->sheet().title, S("圆钢管通用规格表（一）"));
-    EXPECT_EQ(two->sheet().blocks.at(0).rows.at(0).at(0), S("102"));
+    EXPECT_EQ(two->sheet().blocks.at(0).rows.at(0).at(0), S("83"));
 }
 
 TEST_F(AuxWindowTest, RectTubeTableShowsItsOnePicture) {
@@ -274,8 +275,28 @@ TEST_F(AuxWindowTest, RectTubeTableShowsItsOnePicture) {
     EXPECT_EQ(table->size(), QSize(457, 486));
     auto* picture = Find<SizeTablePicture>(table, "规格表");
     EXPECT_EQ(picture->geometry(), QRect(0, 0, 450, 430));
-    EXPECT_EQ(picture->sheet().blocks.size(), 2u) << "square and unequal tubes";
+    // Every size of both tables, square and unequal ones each under a caption.
+    std::size_t sizes = 0;
+    std::vector<QString> captions;
+    for (const SizeSheet::Block& block : picture->sheet().blocks)
+        for (const std::vector<QString>& row : block.rows) {
+            if (row.size() == 1)
+                captions.push_back(row.front());
+            else
+                ++sizes;
+        }
+    EXPECT_EQ(sizes, SquareTubeSizes().size() + RectTubeSizes().size());
+    EXPECT_EQ(captions.size(), 2u);
     EXPECT_EQ(Find<QPushButton>(table, "退出")->text(), S("返回(&E)"));
+}
+
+// Whole tables on fixed pictures: no text may shrink below 9 px at 100 %.
+TEST(SizeSheet, EveryTextOfTheTablePicturesStaysLegible) {
+    for (int page = 0; page < 3; ++page) {
+        SCOPED_TRACE(page);
+        EXPECT_GE(SmallestTextPixels(RoundTubeSheet(page)), 9);
+    }
+    EXPECT_GE(SmallestTextPixels(RectTubeSheet()), 9);
 }
 
 // Opening a table used to destroy the main window and everything typed into it.
