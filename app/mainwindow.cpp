@@ -132,12 +132,13 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
     foldSwitch->setGeometry(501, 40, 18, 240);
     connect(foldSwitch, &toolkit::UprightLabel::leftPressed, this, &MainWindow::onFoldSwitchPressed);
 
+    // The bottom row follows the page in the tab chain, before the report panel.
+    buildBottomRow(central);
     reportPanel = new ReportPanel(
         [this] { return pages[static_cast<std::size_t>(mainTab->currentIndex())]->materialRule(); },
         [this] { return materialBox->currentIndex(); }, central);
     reportPanel->setGeometry(FoldedWindowWidth + 2, 0, UnfoldedWindowWidth - FoldedWindowWidth - 6, 350);
 
-    buildBottomRow(central);
     buildMenus();
     trayIcon = new toolkit::Tray(ProgramIcon(), QStringLiteral("TovrinQuarvel"), this);
 
@@ -182,6 +183,7 @@ void MainWindow::buildBottomRow(QWidget* central) {
     densityBox = Named(new QLineEdit(U("7.85"), central), "密度");
     densityBox->setGeometry(192, y, 44, 24);
     densityBox->setReadOnly(true);
+    densityBox->setFocusPolicy(Qt::ClickFocus);
     connect(densityBox, &QLineEdit::textChanged, this, &MainWindow::onDensityChanged);
 
     materialBox = Named(new toolkit::NotifyComboBox(central), "密度框");
@@ -236,6 +238,12 @@ void MainWindow::changeEvent(QEvent* event) {
     QMainWindow::changeEvent(event);
     if (event->type() == QEvent::WindowStateChange)
         onMainWindowPositionChanged();
+}
+
+// Tab skips what the user cannot see: the report panel of a folded window and
+// the fields under a grown inner tab.
+bool MainWindow::focusNextPrevChild(bool next) {
+    return toolkit::FocusNextInput(this, next);
 }
 
 void MainWindow::onMainWindowPositionChanged() {

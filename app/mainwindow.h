@@ -61,6 +61,7 @@ class MainWindow : public QMainWindow, public PageHost {
 
   protected:
     void changeEvent(QEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
 
   private:
     void buildMenus();

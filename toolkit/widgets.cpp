@@ -1,5 +1,6 @@
 #include "toolkit/widgets.h"
 
+#include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QFocusEvent>
@@ -130,6 +131,7 @@ void UprightLabel::mousePressEvent(QMouseEvent* event) {
 
 void MakeInput(QLineEdit* box) {
     box->setReadOnly(false);
+    box->setFocusPolicy(Qt::StrongFocus);
     box->setFrame(true);
     SetWhiteBackground(box, box->isEnabled());
 }
@@ -143,6 +145,7 @@ void MakeDecimalInput(QLineEdit* box) {
 
 void MakeOutput(QLineEdit* box) {
     box->setReadOnly(true);
+    box->setFocusPolicy(Qt::ClickFocus);
     box->setFrame(false);
     SetWhiteBackground(box, false);
 }
@@ -182,6 +185,74 @@ bool ShowMessage(QWidget* parent, const QString& text, const QString& title) {
     const QPointer<QWidget> owner(parent);
     RunModal(parent, new QMessageBox(QMessageBox::NoIcon, title, text, QMessageBox::Ok, parent));
     return !parent || owner;
+}
+
+namespace {
+
+bool IsRadio(const QWidget* widget) {
+    const auto* button = qobject_cast<const QAbstractButton*>(widget);
+    return button && button->isCheckable() && button->autoExclusive();
+}
+
+// Of radios that exclude each other Tab stops at the checked one, at the first
+// while none is checked. (Qt's own rule, the one last focused, would stop at
+// none after a mode set from the program.)
+bool IsTabStopOfItsGroup(const QAbstractButton* radio) {
+    const QWidget* group = radio->parentWidget();
+    if (!group)
+        return true;
+    const QAbstractButton* first = nullptr;
+    for (const QAbstractButton* other : group->findChildren<QAbstractButton*>(Qt::FindDirectChildrenOnly)) {
+        if (!IsRadio(other))
+            continue;
+        if (other->isChecked())
+            return other == radio;
+        if (!first)
+            first = other;
+    }
+    return first == radio;
+}
+
+bool TakesTab(QWidget* window, QWidget* widget) {
+    if (!window->isAncestorOf(widget) || widget->focusProxy() || !widget->isVisibleTo(window) ||
+        !widget->isEnabled())
+        return false;
+    if (IsRadio(widget)) {
+        if (widget->focusPolicy() == Qt::NoFocus ||
+            !IsTabStopOfItsGroup(qobject_cast<const QAbstractButton*>(widget)))
+            return false;
+    } else if (!(widget->focusPolicy() & Qt::TabFocus)) {
+        return false;
+    }
+    // A control under a grown tab or right of a folded window is not seen.
+    const QWidget* top = window->childAt(widget->mapTo(window, widget->rect().center()));
+    return top && (top == widget || widget->isAncestorOf(top));
+}
+
+} // namespace
+
+bool FocusNextInput(QWidget* window, bool next) {
+    QWidget* start = window->focusWidget();
+    if (!start)
+        start = window;
+    QWidget* widget = start;
+    do {
+        widget = next ? widget->nextInFocusChain() : widget->previousInFocusChain();
+        if (TakesTab(window, widget)) {
+            widget->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+            return true;
+        }
+    } while (widget != start);
+    return false;
+}
+
+void SetTabOrder(std::initializer_list<QWidget*> order) {
+    QWidget* previous = nullptr;
+    for (QWidget* widget : order) {
+        if (previous)
+            QWidget::setTabOrder(previous, widget);
+        previous = widget;
+    }
 }
 
 int ScreenWidth() {

@@ -6,6 +6,8 @@
 #include <QLineEdit>
 #include <QString>
 
+#include <initializer_list>
+
 class QSvgRenderer;
 
 namespace qv::toolkit {
@@ -109,7 +111,8 @@ class UprightLabel : public QLabel {
 };
 
 // Field looks: inputs are white with a border, outputs read-only without one
-// on the default background.
+// on the default background. Tab runs through inputs only; an output takes the
+// focus by click, to select and copy.
 void MakeInput(QLineEdit* box);
 void MakeDecimalInput(QLineEdit* box);
 void MakeOutput(QLineEdit* box);
@@ -127,6 +130,15 @@ bool HasWhiteBackground(const QWidget* widget);
 // deleted afterwards if it still exists. True when it was accepted and the
 // parent still stands.
 bool RunModal(QWidget* parent, class QDialog* dialog);
+
+// Tab and Shift+Tab inside a window: the next control of its tab chain that
+// takes Tab, is shown, enabled and not covered by another control nor outside
+// the window; of radios that exclude each other only the checked one. False
+// when there is none.
+bool FocusNextInput(QWidget* window, bool next);
+// Puts controls in this tab order where their creation order is not the
+// reading order; the others keep their places.
+void SetTabOrder(std::initializer_list<QWidget*> order);
 
 int ScreenWidth();
 
