@@ -5,6 +5,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -12,6 +13,7 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QToolButton>
+#include <QToolTip>
 
 namespace qv::test {
 namespace {
@@ -64,7 +66,11 @@ TEST_F(MainWindowTest, PageStripShowsEverySixteenCaptionsInsideTheFoldedWidth) {
         EXPECT_EQ(strip->tabText(i), QString::fromUtf8(expected[i].first));
         EXPECT_EQ(strip->tabToolTip(i), QString::fromUtf8(expected[i].second));
         QToolButton* tab = strip->tabButton(i);
-        EXPECT_TRUE(tab->toolTip().contains(QStringLiteral("color:#ff0000")));
+        EXPECT_EQ(tab->toolTip(), toolkit::RedToolTip(QString::fromUtf8(expected[i].second)));
+        QToolTip::hideText();
+        const QLabel* tip = HoverToolTip(tab);
+        ASSERT_NE(tip, nullptr);
+        EXPECT_LT(tip->height(), 2 * QFontMetrics(tip->font()).height()) << "tooltip on one line";
         EXPECT_TRUE(tab->isVisible());
         const QRect onWindow(tab->mapTo(window, QPoint(0, 0)), tab->size());
         EXPECT_LE(onWindow.right(), FoldedWindowWidth);

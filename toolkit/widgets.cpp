@@ -14,12 +14,53 @@
 #include <QRegularExpressionValidator>
 #include <QScreen>
 #include <QSvgRenderer>
+#include <QToolTip>
+
+#include <algorithm>
+#include <cmath>
 
 namespace qv::toolkit {
 
+namespace {
+
+double Linear(double channel) {
+    return channel <= 0.04045 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
+}
+
+double Luminance(const QColor& colour) {
+    return 0.2126 * Linear(colour.redF()) + 0.7152 * Linear(colour.greenF()) +
+           0.0722 * Linear(colour.blueF());
+}
+
+constexpr double ReadableContrast = 4.5;
+
+} // namespace
+
+double ContrastRatio(const QColor& a, const QColor& b) {
+    const double la = Luminance(a);
+    const double lb = Luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+QColor ReadableRed(const QColor& ground) {
+    const QColor red(255, 0, 0);
+    if (ContrastRatio(red, ground) >= ReadableContrast)
+        return red;
+    // Pure red lies between black and white in luminance: away from the ground's side.
+    const bool lightGround = Luminance(ground) > Luminance(red);
+    for (int step = 1; step <= 255; ++step) {
+        const QColor candidate = lightGround ? QColor(255 - step, 0, 0) : QColor(255, step, step);
+        if (ContrastRatio(candidate, ground) >= ReadableContrast)
+            return candidate;
+    }
+    return lightGround ? QColor(Qt::black) : QColor(Qt::white);
+}
+
 QString RedToolTip(const QString& text) {
-    return QStringLiteral("<span style=\"color:#ff0000\">") + text.toHtmlEscaped() +
-           QStringLiteral("</span>");
+    // Rich text wraps between any two CJK signs; the tip stays on one line.
+    const QColor red = ReadableRed(QToolTip::palette().color(QPalette::Inactive, QPalette::ToolTipBase));
+    return QStringLiteral("<p style=\"white-space:pre; color:%1\">").arg(red.name()) + text.toHtmlEscaped() +
+           QStringLiteral("</p>");
 }
 
 SelectAllLineEdit::SelectAllLineEdit(QWidget* parent) : QLineEdit(parent) {}

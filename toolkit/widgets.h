@@ -1,6 +1,7 @@
 // Thin window services over Qt Widgets that every page relies on.
 #pragma once
 
+#include <QColor>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -12,8 +13,15 @@ class QSvgRenderer;
 
 namespace qv::toolkit {
 
-// A tooltip shown in red, as all page tooltips are.
+// A tooltip shown in red, as all page tooltips are: on one line, in a red
+// that reads on the tooltip ground.
 QString RedToolTip(const QString& text);
+
+// The contrast of two colours as WCAG defines it, from 1 to 21.
+double ContrastRatio(const QColor& a, const QColor& b);
+// The red nearest pure red with a contrast of at least 4.5 to the ground:
+// darker on a light ground, paler on a dark one.
+QColor ReadableRed(const QColor& ground);
 
 // Converts a UTF-8 literal; the project builds with QT_NO_CAST_FROM_ASCII.
 inline QString U(const char* utf8) {
