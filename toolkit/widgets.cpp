@@ -6,6 +6,8 @@
 #include <QFocusEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QMessageBox>
 #include <QMetaObject>
 #include <QMouseEvent>
@@ -15,6 +17,7 @@
 #include <QScreen>
 #include <QSvgRenderer>
 #include <QToolTip>
+#include <QTranslator>
 
 #include <algorithm>
 #include <cmath>
@@ -294,6 +297,16 @@ void SetTabOrder(std::initializer_list<QWidget*> order) {
             QWidget::setTabOrder(previous, widget);
         previous = widget;
     }
+}
+
+bool LoadToolkitTranslation() {
+    auto* translator = new QTranslator(QCoreApplication::instance());
+    if (!translator->load(QLocale(QLocale::Chinese, QLocale::China), QStringLiteral("qt"),
+                          QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        delete translator;
+        return false;
+    }
+    return QCoreApplication::installTranslator(translator);
 }
 
 int ScreenWidth() {

@@ -148,6 +148,10 @@ bool FocusNextInput(QWidget* window, bool next);
 // reading order; the others keep their places.
 void SetTabOrder(std::initializer_list<QWidget*> order);
 
+// Qt's own dialogs and buttons in Chinese, as the rest of the program: "确定",
+// the print dialog, the print preview. False when the translation is missing.
+bool LoadToolkitTranslation();
+
 int ScreenWidth();
 
 } // namespace qv::toolkit
