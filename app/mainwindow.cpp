@@ -34,6 +34,7 @@
 #include <QTableWidget>
 #include <QTreeWidget>
 
+#include <algorithm>
 #include <cmath>
 
 // Resources live in a static library; register them before the first window.
@@ -52,8 +53,8 @@ namespace {
 constexpr int LaidOutLeft = 50;
 }
 
-int FoldedLeftEdge(int screenWidth) {
-    return static_cast<int>(std::trunc((screenWidth - UnfoldedWindowWidth) / 2.0));
+int FoldedLeftEdge(int screenWidth, int areaLeft) {
+    return std::max(areaLeft, static_cast<int>(std::trunc((screenWidth - UnfoldedWindowWidth) / 2.0)));
 }
 
 namespace {
@@ -227,7 +228,7 @@ void MainWindow::buildMenus() {
 void MainWindow::onMainWindowCreated() {
     setFixedWidth(FoldedWindowWidth);
     setFixedHeight(WindowHeight);
-    move(FoldedLeftEdge(toolkit::ScreenWidth()), y());
+    move(FoldedLeftEdge(toolkit::ScreenWidth(), toolkit::AvailableScreenArea().left()), y());
     if (QWidget* focus = page(SectionFamily::HBeam)->focusField())
         focus->setFocus();
     setWindowFlag(Qt::WindowStaysOnTopHint, true);

@@ -314,4 +314,9 @@ int ScreenWidth() {
     return screen ? screen->geometry().width() : 0;
 }
 
+QRect AvailableScreenArea() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? screen->availableGeometry() : QRect();
+}
+
 } // namespace qv::toolkit

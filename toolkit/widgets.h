@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QRect>
 #include <QString>
 
 #include <initializer_list>
@@ -153,5 +154,7 @@ void SetTabOrder(std::initializer_list<QWidget*> order);
 bool LoadToolkitTranslation();
 
 int ScreenWidth();
+// The part of the screen that windows may take, without panels and docks.
+QRect AvailableScreenArea();
 
 } // namespace qv::toolkit
