@@ -107,6 +107,14 @@ TEST_F(TabOrderTest, TabRunsThroughThePageInputsInReadingOrderThenTheBottomRow) 
          F::Tee,
          [this] { innerTab("热轧夹T", 2); },
          {"热轧夹T", "热轧高度T", "热轧宽度T", "热轧腹板T", "热轧翼缘T", "热轧圆角T", "长度T"}},
+        {"T 98 after the user-defined page",
+         F::Tee,
+         [this] {
+             innerTab("热轧夹T", 2);
+             innerTab("热轧夹T", 0);
+             pickGroup("主框T98", "次框T98");
+         },
+         {"热轧夹T", "主框T98", "次框T98", "长度T"}},
         {"box", F::Box, none, {"高度X", "宽度X", "腹板X", "翼缘X", "长度X"}},
         {"cross, symmetric", F::Cross, none, {"对称十字型", "高度S", "宽度S", "腹板S", "翼缘S", "长度S"}},
         {"cross, unequal",
