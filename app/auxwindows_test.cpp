@@ -98,50 +98,32 @@ TEST(BesidePosition, BesideTheFullMainWindowWhereTheScreenHasRoomAndNeverOverATa
     const QRect wide(0, 0, 1920, 1040);
     const QRect mid(0, 0, 1600, 1000);
     const QRect small(0, 0, 1366, 728);
-    const QRect helpAt1920(1482, 20, 402, 411);
-    const QRect helpAt1600(279, 431, 402, 411);
-    const QRect helpAt1366(688, 20, 402, 411);
+    const QRect panelLeft(64, 0, 1856, 1040);
+    // The main window's frame, folded or unfolded, where each screen puts it.
+    const QRect main1920(440, 20, 527, 411);
+    const QRect main1600(279, 20, 527, 411);
+    const QRect unfolded1600(279, 20, 1042, 411);
+    const QRect main1366(163, 20, 527, 411);
+    const QRect unfolded1366(100, 20, 1042, 411);
+    const QRect main360(360, 20, 527, 411);
+    // Help where it opened.
+    const QRect help1920(1482, 20, 402, 411);
+    const QRect help1600(279, 431, 402, 411);
+    const QRect help1366(690, 20, 402, 411);
+    const QRect help360(1402, 20, 402, 411);
+    // clang-format off
     const Case cases[] = {
-        {"right of the unfolded room", wide, QRect(440, 20, 527, 411), HelpFrame, {}, QPoint(1482, 20)},
-        {"then left, not over Help",
-         wide,
-         QRect(440, 20, 527, 411),
-         AboutFrame,
-         {helpAt1920},
-         QPoint(138, 20)},
-        {"no room beside: below", mid, QRect(279, 20, 527, 411), HelpFrame, {}, QPoint(279, 431)},
-        {"below taken: right of Help",
-         mid,
-         QRect(279, 20, 527, 411),
-         AboutFrame,
-         {helpAt1600},
-         QPoint(681, 431)},
-        {"unfolded, same places", mid, QRect(279, 20, 1042, 411), HelpFrame, {}, QPoint(279, 431)},
-        {"no room for the full width: right of the folded",
-         small,
-         QRect(163, 20, 527, 411),
-         HelpFrame,
-         {},
-         QPoint(690, 20)},
-        {"then below the folded",
-         small,
-         QRect(163, 20, 527, 411),
-         AboutFrame,
-         {helpAt1366},
-         QPoint(163, 431)},
-        {"no room at all: the roomier side, on the screen",
-         small,
-         QRect(100, 20, 1042, 411),
-         HelpFrame,
-         {},
-         QPoint(964, 20)},
-        {"left would reach under a panel: below",
-         QRect(64, 0, 1856, 1040),
-         QRect(360, 20, 527, 411),
-         AboutFrame,
-         {QRect(1402, 20, 402, 411)},
-         QPoint(360, 431)},
+        {"right of the unfolded room",       wide,      main1920,     HelpFrame,  {},         {1482, 20}},
+        {"then left, not over Help",         wide,      main1920,     AboutFrame, {help1920}, {138, 20}},
+        {"no room beside: below",            mid,       main1600,     HelpFrame,  {},         {279, 431}},
+        {"below taken: right of Help",       mid,       main1600,     AboutFrame, {help1600}, {681, 431}},
+        {"unfolded, same places",            mid,       unfolded1600, HelpFrame,  {},         {279, 431}},
+        {"no full room: right of the folded", small,    main1366,     HelpFrame,  {},         {690, 20}},
+        {"then below the folded",            small,     main1366,     AboutFrame, {help1366}, {163, 431}},
+        {"no room: the roomier side",        small,     unfolded1366, HelpFrame,  {},         {964, 20}},
+        {"left is under a panel: below",     panelLeft, main360,      AboutFrame, {help360},  {360, 431}},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const QPoint place = BesidePosition(c.anchor, FullWidth, c.frame, c.screen, c.taken);
