@@ -1,5 +1,6 @@
-// Every text a page shows fits its box and no two controls of a page overlap,
-// on every page and in every mode, measured with the font the widgets use.
+// On every page and in every mode, every text a control shows fits its box,
+// no two controls overlap and no drawing shows a mark under 9 px, measured with
+// the fonts the widgets use.
 #include "app/mainwindow_fixture.h"
 
 #include "toolkit/pagestrip.h"
