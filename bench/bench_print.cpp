@@ -16,7 +16,7 @@
 
 namespace {
 
-// Specifications of the kinds the pages add, a few hundred distinct ones in all.
+// Spec texts of the kinds the pages add, a few hundred distinct ones in all.
 QString SampleSpec(std::mt19937& random) {
     const auto pick = [&](std::initializer_list<int> values) {
         return QString::number(values.begin()[random() % values.size()]);

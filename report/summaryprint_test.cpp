@@ -192,7 +192,7 @@ class SummaryPrintTest : public MainWindowTest {
     void add() { Click(find<QPushButton>("添加汇总")); }
 
     // Catalogue lines of the lengths 1 … n metres, and an unequal user-defined H
-    // section, whose specification is longer than its column is wide.
+    // section, whose spec text is longer than its column is wide.
     void addLines(int catalogueLines) {
         QComboBox* series = find<QComboBox>("主框H98");
         Pick(series, series->findText(S("HW 100*100")));
@@ -275,7 +275,7 @@ TEST_F(SummaryPrintTest, SixtyTwoLinesRunOverA4PagesWithHeaderAndPageNumberOnEac
     }
     EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const QString& line) {
         return line.startsWith(QStringLiteral("H300*200(150)*8*12(10)"));
-    })) << "the long specification prints whole";
+    })) << "the long spec text prints whole";
     EXPECT_EQ(all.count(totalText()), 1);
     EXPECT_GT(all.indexOf(totalText()), lastLine) << "the total comes after the last line";
     const QString& totalPage = pages[count - 1];
@@ -284,18 +284,18 @@ TEST_F(SummaryPrintTest, SixtyTwoLinesRunOverA4PagesWithHeaderAndPageNumberOnEac
     })) << "a line goes with the total";
 }
 
-TEST_F(SummaryPrintTest, ALongSpecificationWrapsInItsCellInTheLinesFont) {
+TEST_F(SummaryPrintTest, ALongSpecTextWrapsInItsCellInTheLinesFont) {
     addLines(2);
     const std::vector<Page> pages = PageWords(print(dir.filePath(QStringLiteral("summary.pdf"))));
     ASSERT_EQ(pages.size(), 1u);
     const Word* catalogue = FindWord(pages[0], "HW");
     ASSERT_NE(catalogue, nullptr);
     const QString spec = QStringLiteral("H300*200(150)*8*12(10)");
-    std::vector<const Word*> pieces; // the parts of the specification in the first column
+    std::vector<const Word*> pieces; // the parts of the spec text in the first column
     for (const Word& word : pages[0].words)
         if (std::abs(word.xMin - catalogue->xMin) < 0.1 && word.text.size() >= 3 && spec.contains(word.text))
             pieces.push_back(&word);
-    ASSERT_EQ(pieces.size(), 2u) << "the specification takes two lines of its cell";
+    ASSERT_EQ(pieces.size(), 2u) << "the spec text takes two lines of its cell";
     EXPECT_EQ(pieces[0]->text + pieces[1]->text, spec);
     EXPECT_GT(pieces[1]->yMin, pieces[0]->yMin);
     for (const Word* piece : pieces)
