@@ -34,6 +34,7 @@
 #include <QTableWidget>
 #include <QTreeWidget>
 
+#include <algorithm>
 #include <cmath>
 
 // Resources live in a static library; register them before the first window.
@@ -52,8 +53,8 @@ namespace {
 constexpr int LaidOutLeft = 50;
 }
 
-int FoldedLeftEdge(int screenWidth) {
-    return static_cast<int>(std::trunc((screenWidth - UnfoldedWindowWidth) / 2.0));
+int FoldedLeftEdge(int screenWidth, int areaLeft) {
+    return std::max(areaLeft, static_cast<int>(std::trunc((screenWidth - UnfoldedWindowWidth) / 2.0)));
 }
 
 namespace {
@@ -132,12 +133,13 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
     foldSwitch->setGeometry(501, 40, 18, 240);
     connect(foldSwitch, &toolkit::UprightLabel::leftPressed, this, &MainWindow::onFoldSwitchPressed);
 
+    // The bottom row follows the page in the tab chain, before the report panel.
+    buildBottomRow(central);
     reportPanel = new ReportPanel(
         [this] { return pages[static_cast<std::size_t>(mainTab->currentIndex())]->materialRule(); },
         [this] { return materialBox->currentIndex(); }, central);
     reportPanel->setGeometry(FoldedWindowWidth + 2, 0, UnfoldedWindowWidth - FoldedWindowWidth - 6, 350);
 
-    buildBottomRow(central);
     buildMenus();
     trayIcon = new toolkit::Tray(ProgramIcon(), QStringLiteral("TovrinQuarvel"), this);
 
@@ -178,14 +180,16 @@ void MainWindow::buildBottomRow(QWidget* central) {
     connect(alwaysOnTop, &QCheckBox::clicked, this, &MainWindow::onAlwaysOnTopClicked);
 
     densityLabel = Named(new QLabel(U("当前材料密度："), central), "密度签");
-    densityLabel->setGeometry(100, y, 96, 24);
+    densityLabel->setGeometry(100, y, 88, 24);
     densityBox = Named(new QLineEdit(U("7.85"), central), "密度");
-    densityBox->setGeometry(192, y, 44, 24);
+    densityBox->setGeometry(190, y, 44, 24);
     densityBox->setReadOnly(true);
+    densityBox->setFocusPolicy(Qt::ClickFocus);
     connect(densityBox, &QLineEdit::textChanged, this, &MainWindow::onDensityChanged);
 
     materialBox = Named(new toolkit::NotifyComboBox(central), "密度框");
-    materialBox->setGeometry(240, y, 190, 24);
+    // Wide enough for the longest material, "不锈钢(1Cr18Ni9) 7.93g/cm3".
+    materialBox->setGeometry(238, y, 198, 24);
     for (const MaterialEntry& entry : MaterialTable())
         materialBox->addItem(QString::fromStdString(MaterialItemText(entry)));
     materialBox->setCurrentIndex(SteelMaterial);
@@ -194,7 +198,7 @@ void MainWindow::buildBottomRow(QWidget* central) {
     setDensityControlsVisible(false);
 
     exitButton = Named(new QPushButton(U("退 出(&Q)"), central), "退出");
-    exitButton->setGeometry(436, y - 1, 76, 26);
+    exitButton->setGeometry(440, y - 1, 76, 26);
     connect(exitButton, &QPushButton::clicked, this, &MainWindow::onExitRequested);
 }
 
@@ -225,7 +229,7 @@ void MainWindow::buildMenus() {
 void MainWindow::onMainWindowCreated() {
     setFixedWidth(FoldedWindowWidth);
     setFixedHeight(WindowHeight);
-    move(FoldedLeftEdge(toolkit::ScreenWidth()), y());
+    move(FoldedLeftEdge(toolkit::ScreenWidth(), toolkit::AvailableScreenArea().left()), y());
     if (QWidget* focus = page(SectionFamily::HBeam)->focusField())
         focus->setFocus();
     setWindowFlag(Qt::WindowStaysOnTopHint, true);
@@ -236,6 +240,12 @@ void MainWindow::changeEvent(QEvent* event) {
     QMainWindow::changeEvent(event);
     if (event->type() == QEvent::WindowStateChange)
         onMainWindowPositionChanged();
+}
+
+// Tab skips what the user cannot see: the report panel of a folded window and
+// the fields under a grown inner tab.
+bool MainWindow::focusNextPrevChild(bool next) {
+    return toolkit::FocusNextInput(this, next);
 }
 
 void MainWindow::onMainWindowPositionChanged() {

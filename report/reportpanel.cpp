@@ -431,12 +431,14 @@ void ReportPanel::onTableTitleChanged() {
 
 void ReportPanel::onPrintClicked() {
     QPrinter printer(QPrinter::HighResolution);
+    PrepareSummaryPrinter(printer); // the dialog shows this page set-up and may change it
     if (toolkit::RunModal(window(), new QPrintDialog(&printer, window())))
         RenderSummaryTable(*table, printer);
 }
 
 void ReportPanel::onPrintPreviewClicked() {
     QPrinter printer(QPrinter::HighResolution);
+    PrepareSummaryPrinter(printer);
     auto* preview = new QPrintPreviewDialog(&printer, window());
     connect(preview, &QPrintPreviewDialog::paintRequested, this,
             [this](QPrinter* target) { RenderSummaryTable(*table, *target); });

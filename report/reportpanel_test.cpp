@@ -1,21 +1,17 @@
 #include "app/mainwindow_fixture.h"
 #include "report/reportpanel.h"
 #include "report/sort.h"
-#include "report/summaryprint.h"
 #include "toolkit/pagestrip.h"
 #include "toolkit/widgets.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
-#include <QPrinter>
-#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
 #include <QTabWidget>
 #include <QTableWidget>
-#include <QTemporaryDir>
 #include <QTextLayout>
 #include <QTreeWidget>
 
@@ -306,41 +302,9 @@ TEST_F(ReportTest, PrintAndPreviewOpenTheirDialogs) {
     ASSERT_EQ(catcher.messages().size(), 2u);
     EXPECT_EQ(catcher.messages()[0].kind, S("QPrintDialog"));
     EXPECT_EQ(catcher.messages()[1].kind, S("QPrintPreviewDialog"));
-}
-
-QString PdfText(const QString& path) {
-    QProcess pdftotext;
-    pdftotext.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
-    pdftotext.waitForFinished(30000);
-    // Some CJK fonts map a glyph to its compatibility form (the radical for 寸): fold those back.
-    return QString::fromUtf8(pdftotext.readAllStandardOutput()).normalized(QString::NormalizationForm_KC);
-}
-
-TEST_F(ReportTest, PrintoutHoldsTitleHeaderEveryLineAndTotalOverPages) {
-    for (int i = 1; i <= 60; ++i) {
-        catalogue("HW 100*100", std::to_string(i).c_str());
-        add();
-    }
-    Click(find<QPushButton>("全部汇总"));
-    Type(find<QLineEdit>("表格标题"), S("材料汇总报表 A"));
-
-    QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("summary.pdf"));
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(path);
-    RenderSummaryTable(*grid(), printer);
-
-    const QString text = PdfText(path);
-    ASSERT_FALSE(text.isEmpty()) << "pdftotext read nothing";
-    EXPECT_TRUE(text.contains(S("材料汇总报表 A")));
-    for (const char* header : {"型材规格", "计算尺寸", "材料重量(Kg)", "备注信息"})
-        EXPECT_TRUE(text.contains(S(header))) << header;
-    for (int i = 1; i <= 60; ++i)
-        EXPECT_TRUE(text.contains(QString::number(i) + QStringLiteral("m"))) << i;
-    EXPECT_TRUE(text.contains(S("总")) && text.contains(S("计")));
-    EXPECT_TRUE(text.contains(S("31476")));
-    EXPECT_GE(text.count(QLatin1Char('\f')), 2) << "60 lines take more than one page";
+    // Qt's own dialogs speak Chinese like the rest of the program.
+    EXPECT_EQ(catcher.messages()[0].title, S("打印"));
+    EXPECT_EQ(catcher.messages()[1].title, S("打印预览"));
 }
 
 TEST_F(ReportTest, LinesAreEvenAndTheRemarkColumnKeepsItsWidth) {

@@ -79,9 +79,7 @@ float UserTeeArea() {
 TeePage::TeePage(PageHost& host, QWidget* parent) : SectionPage(host, parent) {
     innerTab = Named(new QTabWidget(this), "热轧夹T");
     innerTab->setGeometry(4, 4, InnerTabWidth, InnerTabHeight);
-    // All three captions fit the tab without scroll arrows.
-    innerTab->setUsesScrollButtons(false);
-    innerTab->setStyleSheet(QStringLiteral("QTabBar::tab { padding: 3px 2px; }"));
+    toolkit::MakeInnerTabs(innerTab);
 
     auto* dims = new QGroupBox(U("截面特性："), this);
     dims->setGeometry(200, 4, 290, 108);
@@ -127,6 +125,8 @@ TeePage::TeePage(PageHost& host, QWidget* parent) : SectionPage(host, parent) {
     innerTab->setTabToolTip(1, toolkit::RedToolTip(Text(EditionStandard(CatalogueEdition::Edition05))));
     innerTab->setTabToolTip(2, toolkit::RedToolTip(U("自定义截面的T型钢")));
 
+    // The tab comes first, then the lists in it, the dimensions and the length.
+    toolkit::SetTabOrder({edition05->sizeList(), height, width, web, flange, radius, length});
     for (QLineEdit* box : {height, width, web, flange, radius})
         connect(box, &QLineEdit::textChanged, this, &TeePage::onUserTeeDimensionChanged);
     connect(innerTab, &QTabWidget::currentChanged, this, &TeePage::onTeeTabChanged);
