@@ -1,6 +1,6 @@
 #include "app/auxwindows.h"
 
-#include "toolkit/tray.h"
+#include "toolkit/lifetime.h"
 #include "toolkit/widgets.h"
 
 #include <QGuiApplication>

@@ -1,5 +1,7 @@
 #include "toolkit/widgets.h"
 
+#include "toolkit/lifetime.h"
+
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QFocusEvent>
@@ -172,16 +174,14 @@ bool HasWhiteBackground(const QWidget* widget) {
 
 bool RunModal(QWidget* parent, QDialog* dialog) {
     const QPointer<QWidget> owner(parent);
-    const QPointer<QDialog> guard(dialog);
-    const int result = dialog->exec();
-    delete guard.data();
-    return owner && result == QDialog::Accepted;
+    const int result = WindowLifetime::RunModal(dialog);
+    return owner && !WindowLifetime::Ending(owner) && result == QDialog::Accepted;
 }
 
 bool ShowMessage(QWidget* parent, const QString& text, const QString& title) {
     const QPointer<QWidget> owner(parent);
-    RunModal(parent, new QMessageBox(QMessageBox::NoIcon, title, text, QMessageBox::Ok, parent));
-    return !parent || owner;
+    WindowLifetime::RunModal(new QMessageBox(QMessageBox::NoIcon, title, text, QMessageBox::Ok, parent));
+    return !parent || (owner && !WindowLifetime::Ending(owner));
 }
 
 int ScreenWidth() {
