@@ -32,6 +32,7 @@
 #include <deque>
 #include <limits>
 #include <random>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -207,6 +208,9 @@ class RandomActions : public MainWindowTest, public ::testing::WithParamInterfac
     // As Type does, but a key may end the program: the keys stop when the box goes.
     void type(QLineEdit* box, const QString& text) {
         note(QStringLiteral("type \"") + text.left(24) + QStringLiteral("\" into ") + box->objectName());
+        // A weight box that takes typing gives the list what was typed (C, Z and rail pages).
+        if (box->objectName().contains(S("重量")))
+            typedWeights.insert(text);
         const QPointer<QLineEdit> guard(box);
         ClickInto(box);
         if (guard)
@@ -236,6 +240,7 @@ class RandomActions : public MainWindowTest, public ::testing::WithParamInterfac
     std::minstd_rand dialogRng;
     std::vector<QString> inputs = Inputs();
     std::deque<std::string> log;
+    std::set<QString> typedWeights;
 };
 
 bool RandomActions::act() {
@@ -470,7 +475,8 @@ void RandomActions::check(const std::vector<Line>& before, bool mayDelete, bool 
 
     const std::vector<Line> after = lines();
     for (const Line& line : after) {
-        EXPECT_TRUE(IsNumberText(line.texts[2])) << "line weight " << line.texts[2].toStdString();
+        EXPECT_TRUE(IsNumberText(line.texts[2]) || typedWeights.contains(line.texts[2]))
+            << "line weight " << line.texts[2].toStdString();
         const QString size = line.texts[1];
         EXPECT_TRUE(IsNumberText(size.left(size.size() - 1))) << "line size " << size.toStdString();
     }
