@@ -1,5 +1,6 @@
 #include "app/auxwindows.h"
 
+#include "app/mainwindow.h"
 #include "toolkit/lifetime.h"
 #include "toolkit/widgets.h"
 
@@ -12,6 +13,8 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <array>
+#include <optional>
 
 namespace qv {
 
@@ -93,7 +96,13 @@ void ShowBeside(QWidget* window, QWidget* anchor) {
         const QScreen* screen = anchor->screen();
         const QRect area = screen ? screen->availableGeometry() : QRect();
         const QSize frame = FrameSizeLike(anchor, window->size());
-        window->move(area.isValid() ? BesidePosition(anchor->frameGeometry(), frame, area)
+        // The anchor's report panel may unfold to its right.
+        const int fullWidth = anchor->frameGeometry().width() - anchor->width() + UnfoldedWindowWidth;
+        QList<QRect> taken;
+        for (const QWidget* other : {static_cast<QWidget*>(helpWindow), static_cast<QWidget*>(aboutWindow)})
+            if (other && other != window && other->isVisible())
+                taken << other->frameGeometry();
+        window->move(area.isValid() ? BesidePosition(anchor->frameGeometry(), fullWidth, frame, area, taken)
                                     : anchor->frameGeometry().topRight() + QPoint(1, 0));
     }
     Raise(window);
@@ -116,19 +125,42 @@ QPoint OnArea(QPoint topLeft, const QSize& frameSize, const QRect& area) {
     return {x, y};
 }
 
-QPoint BesidePosition(const QRect& anchorFrame, const QSize& frameSize, const QRect& area) {
+namespace {
+
+// Right of, left of, below and above a frame, aligned with its top or left edge.
+std::array<QPoint, 4> Around(const QRect& frame, const QSize& size) {
+    return {QPoint(frame.right() + 1, frame.top()), QPoint(frame.left() - size.width(), frame.top()),
+            QPoint(frame.left(), frame.bottom() + 1), QPoint(frame.left(), frame.top() - size.height())};
+}
+
+std::optional<QPoint> FreePlace(const QList<QRect>& obstacles, const QSize& frameSize, const QRect& area) {
+    for (const QRect& neighbour : obstacles)
+        for (const QPoint& place : Around(neighbour, frameSize)) {
+            const QRect frame(place, frameSize);
+            if (area.contains(frame) &&
+                std::none_of(obstacles.begin(), obstacles.end(),
+                             [&frame](const QRect& obstacle) { return obstacle.intersects(frame); }))
+                return place;
+        }
+    return std::nullopt;
+}
+
+} // namespace
+
+QPoint BesidePosition(const QRect& anchorFrame, int anchorFullWidth, const QSize& frameSize,
+                      const QRect& area, const QList<QRect>& taken) {
+    QRect full = anchorFrame;
+    full.setWidth(std::max(anchorFrame.width(), anchorFullWidth));
+    for (const QRect& anchor : {full, anchorFrame}) {
+        const QList<QRect> obstacles = QList<QRect>{anchor} + taken;
+        if (const std::optional<QPoint> place = FreePlace(obstacles, frameSize, area))
+            return *place;
+    }
     const int right = anchorFrame.right() + 1;
     const int left = anchorFrame.left() - frameSize.width();
     const int roomRight = area.right() + 1 - right;
     const int roomLeft = anchorFrame.left() - area.left();
-    int x;
-    if (roomRight >= frameSize.width())
-        x = right;
-    else if (roomLeft >= frameSize.width())
-        x = left;
-    else
-        x = roomRight >= roomLeft ? right : left;
-    return OnArea({x, anchorFrame.top()}, frameSize, area);
+    return OnArea({roomRight >= roomLeft ? right : left, anchorFrame.top()}, frameSize, area);
 }
 
 QSize FrameSizeLike(const QWidget* anchor, const QSize& clientSize) {

@@ -1,5 +1,6 @@
 #include "app/auxwindows.h"
 #include "app/mainwindow_fixture.h"
+#include "app/tubetable_data.h"
 #include "app/tubetables.h"
 #include "toolkit/pagestrip.h"
 #include "toolkit/widgets.h"
@@ -75,26 +76,79 @@ class AuxWindowTest : public MainWindowTest {
     }
 };
 
-TEST(BesidePosition, RightIfItFitsElseLeftElseTheRoomierSideKeptOnScreen) {
-    const QRect screen(0, 0, 1366, 768);
+// Frames with a title bar of 30 and borders of 1: the main window folded, its
+// full width, Help and About.
+constexpr int FullWidth = 1042;
+const QSize HelpFrame(402, 411);
+const QSize AboutFrame(302, 281);
+
+TEST(BesidePosition, BesideTheFullMainWindowWhereTheScreenHasRoomAndNeverOverATakenWindow) {
     struct Case {
         const char* name;
+        QRect screen;
         QRect anchor;
         QSize frame;
+        QList<QRect> taken;
         QPoint expected;
     };
+    const QRect wide(0, 0, 1920, 1040);
+    const QRect mid(0, 0, 1600, 1000);
+    const QRect small(0, 0, 1366, 728);
+    const QRect panelLeft(64, 0, 1856, 1040);
+    // The main window's frame, folded or unfolded, where each screen puts it.
+    const QRect main1920(440, 20, 527, 411);
+    const QRect main1600(279, 20, 527, 411);
+    const QRect unfolded1600(279, 20, 1042, 411);
+    const QRect main1366(163, 20, 527, 411);
+    const QRect unfolded1366(100, 20, 1042, 411);
+    const QRect main360(360, 20, 527, 411);
+    // Help where it opened.
+    const QRect help1920(1482, 20, 402, 411);
+    const QRect help1600(279, 431, 402, 411);
+    const QRect help1366(690, 20, 402, 411);
+    const QRect help360(1402, 20, 402, 411);
+    // clang-format off
     const Case cases[] = {
-        {"fits right", QRect(163, 50, 525, 390), QSize(400, 380), QPoint(688, 50)},
-        {"fits only left", QRect(800, 50, 525, 390), QSize(400, 380), QPoint(400, 50)},
-        {"neither, more room right", QRect(100, 50, 1040, 390), QSize(400, 380), QPoint(966, 50)},
-        {"neither, more room left", QRect(300, 50, 1040, 390), QSize(400, 380), QPoint(0, 50)},
-        {"kept above the bottom", QRect(163, 600, 525, 390), QSize(300, 250), QPoint(688, 518)},
-        {"anchor off the left edge", QRect(-8, 50, 525, 390), QSize(400, 380), QPoint(517, 50)},
+        {"right of the unfolded room",       wide,      main1920,     HelpFrame,  {},         {1482, 20}},
+        {"then left, not over Help",         wide,      main1920,     AboutFrame, {help1920}, {138, 20}},
+        {"no room beside: below",            mid,       main1600,     HelpFrame,  {},         {279, 431}},
+        {"below taken: right of Help",       mid,       main1600,     AboutFrame, {help1600}, {681, 431}},
+        {"unfolded, same places",            mid,       unfolded1600, HelpFrame,  {},         {279, 431}},
+        {"no full room: right of the folded", small,    main1366,     HelpFrame,  {},         {690, 20}},
+        {"then below the folded",            small,     main1366,     AboutFrame, {help1366}, {163, 431}},
+        {"no room: the roomier side",        small,     unfolded1366, HelpFrame,  {},         {964, 20}},
+        {"left is under a panel: below",     panelLeft, main360,      AboutFrame, {help360},  {360, 431}},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(BesidePosition(c.anchor, c.frame, screen), c.expected);
+        const QPoint place = BesidePosition(c.anchor, FullWidth, c.frame, c.screen, c.taken);
+        EXPECT_EQ(place, c.expected);
     }
+}
+
+// The tests run on a 1600 x 1000 screen, as an unfolded window leaves room below it only.
+TEST_F(AuxWindowTest, HelpAndAboutOpenBesideTheMainWindowNotOverItsReportPanelNorEachOther) {
+    const QRect area = window->screen()->availableGeometry();
+    if (area.width() < 1600 || area.height() < 1000)
+        GTEST_SKIP() << "needs the 1600 x 1000 test screen";
+    // Unfolded, the report panel shows.
+    QTest::mousePress(find<QWidget>("折叠开关"), Qt::LeftButton);
+    Settle();
+    ASSERT_EQ(window->width(), UnfoldedWindowWidth);
+    choose("帮助内容");
+    choose("关于本手册");
+    const QRect main = window->frameGeometry();
+    const QRect help = HelpWindow::Instance()->frameGeometry();
+    const QRect about = AboutWindow::Instance()->frameGeometry();
+    for (const QRect& aux : {help, about}) {
+        EXPECT_TRUE(area.contains(aux));
+        EXPECT_FALSE(aux.intersects(main)) << "over the main window or its report panel";
+    }
+    EXPECT_FALSE(help.intersects(about));
+    EXPECT_EQ(help.top(), main.bottom() + 1) << "right below the main window";
+    EXPECT_EQ(help.left(), main.left());
+    EXPECT_EQ(about.left(), help.right() + 1) << "beside Help";
 }
 
 TEST_F(AuxWindowTest, HelpAndAboutOpenOnceNotModalOnScreenAndTheirOkDestroysThem) {
@@ -258,7 +312,7 @@ TEST_F(AuxWindowTest, RoundTubeTablePagesForwardAndBack) {
     auto* one = Find<SizeTablePicture>(table, "第一页");
     auto* two = Find<SizeTablePicture>(table, "第二页");
     EXPECT_EQ(one->sheet().title, S("圆钢管通用规格表（一）"));
-    EXPECT_EQ(two->sheet().blocks.at(0).rows.at(0).at(0), S("102"));
+    EXPECT_EQ(two->sheet().blocks.at(0).rows.at(0).at(0), S("83"));
 }
 
 TEST_F(AuxWindowTest, RectTubeTableShowsItsOnePicture) {
@@ -269,8 +323,28 @@ TEST_F(AuxWindowTest, RectTubeTableShowsItsOnePicture) {
     EXPECT_EQ(table->size(), QSize(457, 486));
     auto* picture = Find<SizeTablePicture>(table, "规格表");
     EXPECT_EQ(picture->geometry(), QRect(0, 0, 450, 430));
-    EXPECT_EQ(picture->sheet().blocks.size(), 2u) << "square and unequal tubes";
+    // Every size of both tables, square and unequal ones each under a caption.
+    std::size_t sizes = 0;
+    std::vector<QString> captions;
+    for (const SizeSheet::Block& block : picture->sheet().blocks)
+        for (const std::vector<QString>& row : block.rows) {
+            if (row.size() == 1)
+                captions.push_back(row.front());
+            else
+                ++sizes;
+        }
+    EXPECT_EQ(sizes, SquareTubeSizes().size() + RectTubeSizes().size());
+    EXPECT_EQ(captions.size(), 2u);
     EXPECT_EQ(Find<QPushButton>(table, "退出")->text(), S("返回(&E)"));
+}
+
+// Whole tables on fixed pictures: no text may shrink below 9 px at 100 %.
+TEST(SizeSheet, EveryTextOfTheTablePicturesStaysLegible) {
+    for (int page = 0; page < 3; ++page) {
+        SCOPED_TRACE(page);
+        EXPECT_GE(SmallestTextPixels(RoundTubeSheet(page)), 9);
+    }
+    EXPECT_GE(SmallestTextPixels(RectTubeSheet()), 9);
 }
 
 // Opening a table used to destroy the main window and everything typed into it.

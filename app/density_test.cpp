@@ -39,6 +39,7 @@ TEST_F(DensityTest, PickingAMaterialWritesItsDensityAndConfirmsIt) {
     EXPECT_EQ(catcher.messages()[0].title, QString::fromUtf8("密度更改"));
     EXPECT_EQ(catcher.messages()[0].text,
               QString::fromUtf8("密度已成功改为{工业纯铝 2.71g/cm3}！\n当前相关数据都已重新计算！"));
+    EXPECT_EQ(catcher.messages()[0].button, QString::fromUtf8("确定")) << "Qt's own button in Chinese";
 }
 
 TEST_F(DensityTest, ClosingTheListUnpickedNamesTheCurrentMaterial) {

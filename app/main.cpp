@@ -1,11 +1,11 @@
 #include "app/mainwindow.h"
+#include "toolkit/widgets.h"
 
 #include <QApplication>
 
-#include <cstdio>
-
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
+    qv::toolkit::LoadToolkitTranslation();
     // The program ends when its last window goes, a window hidden in the tray included.
     QApplication::setQuitOnLastWindowClosed(false);
     qv::MainWindow::Load();

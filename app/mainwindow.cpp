@@ -35,6 +35,7 @@
 #include <QTableWidget>
 #include <QTreeWidget>
 
+#include <algorithm>
 #include <cmath>
 
 // Resources live in a static library; register them before the first window.
@@ -53,8 +54,8 @@ namespace {
 constexpr int LaidOutLeft = 50;
 }
 
-int FoldedLeftEdge(int screenWidth) {
-    return static_cast<int>(std::trunc((screenWidth - UnfoldedWindowWidth) / 2.0));
+int FoldedLeftEdge(int screenWidth, int areaLeft) {
+    return std::max(areaLeft, static_cast<int>(std::trunc((screenWidth - UnfoldedWindowWidth) / 2.0)));
 }
 
 namespace {
@@ -133,12 +134,13 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
     foldSwitch->setGeometry(501, 40, 18, 240);
     connect(foldSwitch, &toolkit::UprightLabel::leftPressed, this, &MainWindow::onFoldSwitchPressed);
 
+    // The bottom row follows the page in the tab chain, before the report panel.
+    buildBottomRow(central);
     reportPanel = new ReportPanel(
         [this] { return pages[static_cast<std::size_t>(mainTab->currentIndex())]->materialRule(); },
         [this] { return materialBox->currentIndex(); }, central);
     reportPanel->setGeometry(FoldedWindowWidth + 2, 0, UnfoldedWindowWidth - FoldedWindowWidth - 6, 350);
 
-    buildBottomRow(central);
     buildMenus();
     trayIcon = new toolkit::Tray(ProgramIcon(), QStringLiteral("TovrinQuarvel"), this);
 
@@ -183,6 +185,7 @@ void MainWindow::buildBottomRow(QWidget* central) {
     densityBox = Named(new QLineEdit(U("7.85"), central), "密度");
     densityBox->setGeometry(192, y, 44, 24);
     densityBox->setReadOnly(true);
+    densityBox->setFocusPolicy(Qt::ClickFocus);
     connect(densityBox, &QLineEdit::textChanged, this, &MainWindow::onDensityChanged);
 
     materialBox = Named(new toolkit::NotifyComboBox(central), "密度框");
@@ -226,7 +229,7 @@ void MainWindow::buildMenus() {
 void MainWindow::onMainWindowCreated() {
     setFixedWidth(FoldedWindowWidth);
     setFixedHeight(WindowHeight);
-    move(FoldedLeftEdge(toolkit::ScreenWidth()), y());
+    move(FoldedLeftEdge(toolkit::ScreenWidth(), toolkit::AvailableScreenArea().left()), y());
     if (QWidget* focus = page(SectionFamily::HBeam)->focusField())
         focus->setFocus();
     setWindowFlag(Qt::WindowStaysOnTopHint, true);
@@ -237,6 +240,12 @@ void MainWindow::changeEvent(QEvent* event) {
     QMainWindow::changeEvent(event);
     if (event->type() == QEvent::WindowStateChange)
         onMainWindowPositionChanged();
+}
+
+// Tab skips what the user cannot see: the report panel of a folded window and
+// the fields under a grown inner tab.
+bool MainWindow::focusNextPrevChild(bool next) {
+    return toolkit::FocusNextInput(this, next);
 }
 
 void MainWindow::onMainWindowPositionChanged() {

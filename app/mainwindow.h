@@ -32,8 +32,10 @@ inline constexpr int FoldedWindowWidth = 525;
 inline constexpr int WindowHeight = 390;
 inline constexpr int WindowTop = 50;
 
-// The left edge that centres the unfolded window: truncated toward zero.
-int FoldedLeftEdge(int screenWidth);
+// The left edge that centres the unfolded window, truncated toward zero; on a
+// screen narrower than the unfolded window it stays on the screen's available
+// area, whose left edge is given, so that the menus can be reached.
+int FoldedLeftEdge(int screenWidth, int areaLeft = 0);
 
 class MainWindow : public QMainWindow, public PageHost {
     Q_OBJECT
@@ -61,6 +63,7 @@ class MainWindow : public QMainWindow, public PageHost {
 
   protected:
     void changeEvent(QEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
 
   private:
     void buildMenus();

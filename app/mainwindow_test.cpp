@@ -6,32 +6,48 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTimer>
 #include <QToolButton>
+#include <QToolTip>
 
 #include <functional>
+#include <string>
 
 namespace qv::test {
 namespace {
 
-TEST(FoldedLeftEdge, CentresTheUnfoldedWindowTruncatingTowardZero) {
-    EXPECT_EQ(FoldedLeftEdge(1366), 163);
-    EXPECT_EQ(FoldedLeftEdge(1920), 440);
-    EXPECT_EQ(FoldedLeftEdge(1024), -8);
-    EXPECT_EQ(FoldedLeftEdge(1023), -8); // -8.5, not -9
+TEST(FoldedLeftEdge, CentresTheUnfoldedWindowTruncatingTowardZeroButNeverLeftOfTheScreenArea) {
+    struct Case {
+        int screenWidth;
+        int areaLeft;
+        int expected;
+    };
+    for (const Case& c :
+         {Case{1366, 0, 163}, Case{1920, 0, 440}, Case{1041, 0, 0}, Case{1043, 0, 1},
+          // Narrower than the unfolded window: on the screen, not at -8 (-8.5 truncated) or -120.
+          Case{1024, 0, 0}, Case{1023, 0, 0}, Case{800, 0, 0},
+          // A panel on the left.
+          Case{1920, 64, 440}, Case{1024, 64, 64}}) {
+        SCOPED_TRACE(std::to_string(c.screenWidth) + " from " + std::to_string(c.areaLeft));
+        EXPECT_EQ(FoldedLeftEdge(c.screenWidth, c.areaLeft), c.expected);
+    }
 }
 
 TEST_F(MainWindowTest, StartsFoldedPlacedAndOnTop) {
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Quarvel"));
     EXPECT_EQ(window->width(), FoldedWindowWidth);
     EXPECT_EQ(window->height(), WindowHeight);
-    EXPECT_EQ(window->x(), FoldedLeftEdge(toolkit::ScreenWidth()));
+    EXPECT_EQ(window->x(), FoldedLeftEdge(toolkit::ScreenWidth(), toolkit::AvailableScreenArea().left()));
+    // The test screen is narrower than the unfolded window.
+    EXPECT_GE(window->x(), window->screen()->availableGeometry().left()) << "the menus stay reachable";
     EXPECT_EQ(window->y(), 50);
     EXPECT_TRUE(window->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
     EXPECT_TRUE(find<QCheckBox>("置顶")->isChecked());
@@ -68,7 +84,11 @@ TEST_F(MainWindowTest, PageStripShowsEverySixteenCaptionsInsideTheFoldedWidth) {
         EXPECT_EQ(strip->tabText(i), QString::fromUtf8(expected[i].first));
         EXPECT_EQ(strip->tabToolTip(i), QString::fromUtf8(expected[i].second));
         QToolButton* tab = strip->tabButton(i);
-        EXPECT_TRUE(tab->toolTip().contains(QStringLiteral("color:#ff0000")));
+        EXPECT_EQ(tab->toolTip(), toolkit::RedToolTip(QString::fromUtf8(expected[i].second)));
+        QToolTip::hideText();
+        const QLabel* tip = HoverToolTip(tab);
+        ASSERT_NE(tip, nullptr);
+        EXPECT_LT(tip->height(), 2 * QFontMetrics(tip->font()).height()) << "tooltip on one line";
         EXPECT_TRUE(tab->isVisible());
         const QRect onWindow(tab->mapTo(window, QPoint(0, 0)), tab->size());
         EXPECT_LE(onWindow.right(), FoldedWindowWidth);

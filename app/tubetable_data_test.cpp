@@ -21,6 +21,8 @@ double Number(std::string_view text) {
 
 std::vector<std::string_view> Split(std::string_view text, std::string_view sign) {
     std::vector<std::string_view> parts;
+    if (text.empty())
+        return parts;
     for (std::size_t at = 0;;) {
         const std::size_t next = text.find(sign, at);
         parts.push_back(text.substr(at, next == std::string_view::npos ? std::string_view::npos : next - at));
@@ -30,19 +32,43 @@ std::vector<std::string_view> Split(std::string_view text, std::string_view sign
     }
 }
 
-// Outside diameters of the seamless tube series (series 1 to 3), mm.
-const std::set<double> SeamlessDiameters = {
-    10,  13.5, 17,  21,  27,  34,   42,   48,   60,  76,  89,  114, 140, 168,  219, 273, 325, 356,
-    406, 457,  508, 610, 711, 813,  914,  1016, 6,   7,   8,   9,   12,  12.7, 16,  19,  20,  25,
-    28,  32,   38,  40,  51,  57,   63.5, 65,   68,  70,  77,  80,  85,  95,   102, 121, 127, 133,
-    146, 152,  159, 180, 194, 203,  245,  299,  340, 351, 377, 402, 426, 450,  473, 480, 500, 530,
-    560, 630,  14,  18,  22,  25.4, 30,   35,   45,  54,  73,  83,  108, 142,
-};
-// Wall thicknesses of the seamless and welded series, mm.
-const std::set<double> TubeWalls = {2.0, 2.5, 3.0, 3.5, 4.0, 4.5, 5.0, 5.5, 6.0,
-                                    7.0, 8.0, 9.0, 10,  12,  14,  16,  20};
-// Wall thicknesses of cold-formed hollow sections, mm.
-const std::set<double> HollowWalls = {1.2, 1.5, 1.75, 2.0, 2.5, 3.0, 4.0, 5.0, 6.0, 8.0, 10, 12, 14, 16};
+// Checks a blank-separated wall list: each a value of the series, rising, and
+// no thicker than the limit; gives the walls.
+std::vector<double> Walls(std::string_view list, const std::set<double>& series, double thickest) {
+    std::vector<double> walls;
+    for (const std::string_view wall : Split(list, " ")) {
+        const double t = Number(wall);
+        EXPECT_TRUE(series.contains(t)) << wall << " is not a wall of the series";
+        if (!walls.empty()) {
+            EXPECT_GT(t, walls.back()) << "walls rise";
+        }
+        // A slip such as 40 for 4.0 would make a tube nearly solid.
+        EXPECT_LE(t, thickest) << wall;
+        walls.push_back(t);
+    }
+    return walls;
+}
+
+// Wall thicknesses of the hot-rolled seamless and of the electric-welded tube
+// tables, mm: the seamless series has no 6.5 or 7.5 above 273 and no 11, 13,
+// 15 below 377, which the walls per size show.
+const std::set<double> SeamlessWalls = {2.5, 3, 3.5, 4,  4.5, 5,  5.5, 6,  6.5, 7,
+                                        7.5, 8, 9,   10, 11,  12, 13,  14, 15,  16};
+const std::set<double> WeldedWalls = {2, 2.5, 3, 3.5, 4, 4.5, 5, 5.5};
+// Wall thicknesses of GB/T 6728 cold-formed hollow sections, mm (4.5 only in
+// the rectangular table).
+const std::set<double> HollowWalls = {1.2, 1.5, 1.75, 2, 2.5, 3, 4, 4.5, 5, 6, 8, 10, 12, 14, 16};
+
+const RoundTubeSize* RoundRow(std::string_view diameter) {
+    const auto sizes = RoundTubeSizes();
+    const auto row = std::ranges::find(sizes, diameter, &RoundTubeSize::diameter);
+    return row == sizes.end() ? nullptr : &*row;
+}
+
+const HollowSectionSize* HollowRow(std::span<const HollowSectionSize> sizes, std::string_view sides) {
+    const auto row = std::ranges::find(sizes, sides, &HollowSectionSize::sides);
+    return row == sizes.end() ? nullptr : &*row;
+}
 
 TEST(RoundTubeTable, ThreePagesHoldEveryDiameterOnceInRisingOrder) {
     const auto sizes = RoundTubeSizes();
@@ -50,32 +76,60 @@ TEST(RoundTubeTable, ThreePagesHoldEveryDiameterOnceInRisingOrder) {
               sizes.size());
     for (std::size_t i = 0; i < sizes.size(); ++i) {
         SCOPED_TRACE(std::string(sizes[i].diameter));
-        EXPECT_TRUE(SeamlessDiameters.contains(Number(sizes[i].diameter))) << "not a diameter of the series";
+        EXPECT_FALSE(sizes[i].seamless.empty() && sizes[i].welded.empty()) << "a row without tubes";
         if (i > 0) {
             EXPECT_LT(Number(sizes[i - 1].diameter), Number(sizes[i].diameter));
         }
     }
 }
 
-TEST(RoundTubeTable, WallRangesAreSeriesValuesThinnerThanTheTube) {
+TEST(RoundTubeTable, WallsAreValuesOfTheirSeriesInRisingOrder) {
     for (const RoundTubeSize& size : RoundTubeSizes()) {
+        SCOPED_TRACE(std::string(size.diameter));
         const double diameter = Number(size.diameter);
-        for (const std::string_view cell : {size.seamless, size.welded}) {
-            SCOPED_TRACE(std::string(size.diameter) + " " + std::string(cell));
-            if (cell == NotListed)
-                continue;
-            const auto ends = Split(cell, RangeSign);
-            ASSERT_EQ(ends.size(), 2u);
-            const double thinnest = Number(ends[0]);
-            const double thickest = Number(ends[1]);
-            EXPECT_TRUE(TubeWalls.contains(thinnest));
-            EXPECT_TRUE(TubeWalls.contains(thickest));
-            EXPECT_LT(thinnest, thickest);
-            // A slip such as 40 for 4.0 would make a tube nearly solid.
-            EXPECT_LE(thickest, diameter / 6);
+        Walls(size.seamless, SeamlessWalls, diameter / 6);
+        Walls(size.welded, WeldedWalls, diameter / 6);
+        if (diameter > 152) {
+            EXPECT_TRUE(size.welded.empty()) << "the welded table ends at 152";
         }
-        EXPECT_NE(size.seamless, NotListed) << "every diameter is a seamless size";
     }
+}
+
+// Rows as the public tables give them, among them the ones that were wrong.
+TEST(RoundTubeTable, RowsReadAsTheSourceTables) {
+    struct Row {
+        const char* diameter;
+        const char* seamless;
+        const char* welded;
+    };
+    const Row rows[] = {
+        {"32", "2.5 3 3.5 4", "2 2.5"},
+        {"40", "", "2 2.5"},
+        {"50", "2.5 3 3.5 4 4.5 5", ""},
+        {"51", "", "2 2.5 3 3.5"},
+        {"53", "", "2 2.5 3 3.5"},
+        {"70", "3 3.5 4 4.5 5 5.5 6", "2 2.5 3 3.5 4.5"},
+        {"76", "3 3.5 4 4.5 5 5.5 6", "2 2.5 3 3.5 4 4.5"},
+        {"108", "3.5 4 4.5 5 5.5 6 6.5 7 8", "3 3.5 4"},
+        {"127", "4 4.5 5 5.5 6 6.5 7 7.5 8", "3 3.5 4 4.5 5"},
+        {"140", "4.5 5 5.5 6 6.5 7 7.5 8 9 10", "3.5 4 4.5 5 5.5"},
+        {"168", "4.5 5 5.5 6 6.5 7 7.5 8 9 10", ""},
+        {"219", "6 6.5 7 7.5 8 9 10 12 14 16", ""},
+        {"245", "6.5 7 7.5 8 9 10 12 14 16", ""},
+        {"325", "7.5 8 9 10 12 14 16", ""},
+        {"630", "9 10 11 12 13 14 15 16", ""},
+    };
+    for (const Row& expected : rows) {
+        SCOPED_TRACE(expected.diameter);
+        const RoundTubeSize* row = RoundRow(expected.diameter);
+        ASSERT_NE(row, nullptr);
+        EXPECT_EQ(row->seamless, expected.seamless);
+        EXPECT_EQ(row->welded, expected.welded);
+    }
+    for (const char* unlisted : {"48", "610"})
+        EXPECT_EQ(RoundRow(unlisted), nullptr) << unlisted << " is in neither table";
+    // 45 seamless and 23 welded diameters, 20 of them in both tables.
+    EXPECT_EQ(RoundTubeSizes().size(), 48u);
 }
 
 TEST(HollowSectionTable, SidesRiseAndWallsAreSeriesValuesInRisingOrder) {
@@ -97,17 +151,48 @@ TEST(HollowSectionTable, SidesRiseAndWallsAreSeriesValuesInRisingOrder) {
             }
             EXPECT_LT(previous, sides) << "sizes rise";
             previous = sides;
-
-            double last = 0;
-            for (const std::string_view wall : Split(size.walls, " ")) {
-                const double t = Number(wall);
-                EXPECT_TRUE(HollowWalls.contains(t)) << wall;
-                EXPECT_GT(t, last) << "walls rise";
-                EXPECT_LE(t, sides.back() / 5) << "wall too thick for the side";
-                last = t;
-            }
+            EXPECT_FALSE(Walls(size.walls, HollowWalls, sides.back() / 5).empty());
         }
     }
+}
+
+TEST(HollowSectionTable, RowsReadAsTheSourceTable) {
+    struct Row {
+        bool square;
+        const char* sides;
+        const char* walls; // nullptr: not in the table
+    };
+    const Row rows[] = {
+        {true, "20", "1.2 1.5 1.75 2"},
+        {true, "80", "2.5 3 4 5"},
+        {true, "100", "4 5 6"},
+        {true, "150", "4 5 6 8"},
+        {true, "200", "4 5 6 8 10"},
+        {true, "300", "6 8 10 12"},
+        {true, "500", "8 10 12 14 16"},
+        {false, "30×20", "1.5 1.75 2 2.5"},
+        {false, "50×25", "1.5 1.75 2 2.5 3"},
+        {false, "70×50", "2 3 4 5"},
+        {false, "100×60", nullptr},
+        {false, "160×60", "3 4.5"},
+        {false, "300×200", "5 6 8 10"},
+        {false, "500×350", nullptr},
+        {false, "550×350", "8 10 12 14"},
+        {false, "600×400", "8 10 12 14 16"},
+    };
+    for (const Row& expected : rows) {
+        SCOPED_TRACE(expected.sides);
+        const HollowSectionSize* row =
+            HollowRow(expected.square ? SquareTubeSizes() : RectTubeSizes(), expected.sides);
+        if (!expected.walls) {
+            EXPECT_EQ(row, nullptr) << "not a size of the table";
+            continue;
+        }
+        ASSERT_NE(row, nullptr);
+        EXPECT_EQ(row->walls, expected.walls);
+    }
+    EXPECT_EQ(SquareTubeSizes().size(), 28u);
+    EXPECT_EQ(RectTubeSizes().size(), 44u);
 }
 
 } // namespace

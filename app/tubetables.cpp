@@ -12,6 +12,7 @@
 #include <QScreen>
 
 #include <algorithm>
+#include <limits>
 #include <numeric>
 
 namespace qv {
@@ -29,22 +30,124 @@ QString Q(std::string_view text) {
 
 const QColor LineColour(0x1f, 0x2d, 0x3d);
 const QColor HeaderFill(0xdd, 0xe3, 0xea);
+const QColor CaptionFill(0xee, 0xf1, 0xf5);
 
-// Draws the text in the cell, shrinking the font as far as the cell needs.
-void CellText(QPainter& painter, const QRectF& cell, const QString& text, QFont font) {
-    const qreal room = cell.width() - 6;
-    const qreal wide = QFontMetricsF(font).horizontalAdvance(text);
-    if (wide > room && wide > 0)
-        font.setPixelSize(std::max(6, static_cast<int>(font.pixelSize() * room / wide)));
-    painter.setFont(font);
-    painter.drawText(cell, Qt::AlignCenter, text);
-}
-
+// One face for the figures and the Chinese of a table: the CJK sans also sets
+// digits narrower than the default face, which the wall lists need.
 QFont PixelFont(int pixels, bool bold = false) {
-    QFont font;
+    QFont font(QStringLiteral("Noto Sans CJK SC"));
     font.setPixelSize(pixels);
     font.setBold(bold);
     return font;
+}
+
+// One text of a sheet in its box, with the font it is drawn in.
+struct SheetText {
+    QRectF box;
+    QString text;
+    QFont font;
+    Qt::Alignment align = Qt::AlignCenter;
+};
+
+// The font shrunk as far as the box needs for the text to fit its width.
+QFont Fitted(const QRectF& box, const QString& text, QFont font) {
+    const qreal room = box.width() - 4;
+    const qreal wide = QFontMetricsF(font).horizontalAdvance(text);
+    if (wide > room && wide > 0)
+        font.setPixelSize(std::max(6, static_cast<int>(font.pixelSize() * room / wide)));
+    return font;
+}
+
+// Where everything of a sheet goes on its design size: texts, cell fills and rules.
+struct SheetLayout {
+    std::vector<SheetText> texts;
+    std::vector<std::pair<QRectF, QColor>> fills;
+    std::vector<std::pair<QLineF, qreal>> rules; // line and pen width
+};
+
+SheetLayout LayOut(const SizeSheet& sheet) {
+    SheetLayout layout;
+    auto text = [&](const QRectF& box, const QString& line, const QFont& font,
+                    Qt::Alignment align = Qt::AlignCenter) {
+        layout.texts.push_back({box, line, Fitted(box, line, font), align});
+    };
+
+    const QSizeF design = sheet.design;
+    const qreal margin = 10;
+    const qreal tableWidth = design.width() - 2 * margin;
+    text(QRectF(margin, 4, tableWidth, 26), sheet.title, PixelFont(17, true));
+    text(QRectF(margin, 4, tableWidth, 26), sheet.unit, PixelFont(11), Qt::AlignRight | Qt::AlignVCenter);
+
+    std::size_t rows = 0;
+    int units = 0;
+    for (const SizeSheet::Block& block : sheet.blocks) {
+        rows = std::max(rows, block.rows.size());
+        units += std::accumulate(block.widths.begin(), block.widths.end(), 0);
+    }
+    const QStringList notes = sheet.footnote.isEmpty() ? QStringList() : sheet.footnote.split(u'\n');
+    const qreal noteHeight = 15;
+    const qreal top = 32;
+    const qreal headerHeight = 22;
+    const qreal bottom = design.height() - 4 - noteHeight * static_cast<qreal>(notes.size());
+    const qreal rowHeight = rows ? (bottom - top - headerHeight) / static_cast<qreal>(rows) : 0;
+    const qreal unit = units ? tableWidth / units : 0;
+    const QFont headerFont = PixelFont(12, true);
+    const int cellPixels = std::min(13, static_cast<int>(rowHeight * 0.72));
+    const qreal tableBottom = top + headerHeight + rowHeight * static_cast<qreal>(rows);
+    auto rowTop = [&](std::size_t r) { return top + headerHeight + rowHeight * static_cast<qreal>(r); };
+
+    qreal x = margin;
+    for (const SizeSheet::Block& block : sheet.blocks) {
+        const qreal blockLeft = x;
+        const qreal blockWidth = unit * std::accumulate(block.widths.begin(), block.widths.end(), 0);
+        for (std::size_t c = 0; c < block.headers.size(); ++c) {
+            const qreal w = unit * block.widths[c];
+            const QRectF header(x, top, w, headerHeight);
+            layout.fills.push_back({header, HeaderFill});
+            text(header, block.headers[c], headerFont);
+            for (std::size_t r = 0; r < block.rows.size(); ++r) {
+                if (block.rows[r].size() == 1)
+                    continue;
+                text(QRectF(x, rowTop(r), w, rowHeight), block.rows[r][c], PixelFont(cellPixels));
+            }
+            x += w;
+            if (c + 1 < block.headers.size()) {
+                // Column rules stop at captions, which run across the block.
+                qreal from = top;
+                for (std::size_t r = 0; r <= block.rows.size(); ++r) {
+                    if (r == block.rows.size() || block.rows[r].size() == 1) {
+                        layout.rules.push_back({QLineF(x, from, x, rowTop(r)), 0.6});
+                        from = rowTop(r + 1);
+                    }
+                }
+            }
+        }
+        for (std::size_t r = 0; r < block.rows.size(); ++r) {
+            if (block.rows[r].size() != 1)
+                continue;
+            const QRectF caption(blockLeft, rowTop(r), blockWidth, rowHeight);
+            layout.fills.push_back({caption, CaptionFill});
+            text(caption, block.rows[r].front(), PixelFont(cellPixels, true));
+        }
+        for (std::size_t r = 0; r < rows; ++r)
+            layout.rules.push_back({QLineF(blockLeft, rowTop(r), x, rowTop(r)), 0.6});
+        const QRectF frame(blockLeft, top, x - blockLeft, tableBottom - top);
+        for (const QLineF& side :
+             {QLineF(frame.topLeft(), frame.topRight()), QLineF(frame.topRight(), frame.bottomRight()),
+              QLineF(frame.bottomRight(), frame.bottomLeft()), QLineF(frame.bottomLeft(), frame.topLeft())})
+            layout.rules.push_back({side, 1.4});
+    }
+
+    for (qsizetype i = 0; i < notes.size(); ++i)
+        text(QRectF(margin, bottom + 2 + noteHeight * static_cast<qreal>(i), tableWidth, noteHeight),
+             notes[i], PixelFont(11), Qt::AlignLeft | Qt::AlignVCenter);
+    return layout;
+}
+
+// A wall list as the pictures print it: a dash where the table has no such tube,
+// the walls set apart by en spaces (a blank of the CJK face is too narrow).
+QString Walls(std::string_view walls) {
+    return walls.empty() ? U("—") : Q(walls).replace(u' ', QChar(0x2002));
 }
 
 } // namespace
@@ -58,24 +161,48 @@ SizeSheet RoundTubeSheet(int page) {
         first += RoundTubePageRows[static_cast<std::size_t>(i)];
     const std::size_t count = RoundTubePageRows[static_cast<std::size_t>(page)];
 
-    SizeSheet::Block block{{U("外径D"), U("无缝钢管壁厚t"), U("焊接钢管壁厚t")}, {2, 3, 3}, {}};
+    SizeSheet::Block block{{U("外径D"), U("无缝钢管壁厚t"), U("焊接钢管壁厚t")}, {5, 17, 13}, {}};
     for (const RoundTubeSize& size : sizes.subspan(first, count))
-        block.rows.push_back({Q(size.diameter), Q(size.seamless), Q(size.welded)});
-    return {U(Titles[page]), U("单位：mm"), {block}, U("注：“—”表示本表未列此规格。"), QSize(450, 450)};
+        block.rows.push_back({Q(size.diameter), Walls(size.seamless), Walls(size.welded)});
+    return {U(Titles[page]),
+            U("单位：mm"),
+            {block},
+            U("注：依据 GB/T 8162 热轧无缝钢管、GB/T 13793 电焊钢管规格表（2010 版）。\n"
+              "    焊接钢管表列至 D=152；“—”表示该表未列此规格。"),
+            QSize(450, 450)};
 }
 
 SizeSheet RectTubeSheet() {
-    SizeSheet::Block square{{U("方形管 B"), U("壁厚t")}, {2, 5}, {}};
+    // Square tubes, then rectangular ones, each under its caption, run down
+    // three columns: the whole table at a legible size.
+    std::vector<std::vector<QString>> lines{{U("方形管 B（边长）")}};
     for (const HollowSectionSize& size : SquareTubeSizes())
-        square.rows.push_back({Q(size.sides), Q(size.walls)});
-    SizeSheet::Block rect{{U("矩形管 H×B"), U("壁厚t")}, {2, 4}, {}};
+        lines.push_back({Q(size.sides), Walls(size.walls)});
+    lines.push_back({U("矩形管 H×B（长边×短边）")});
     for (const HollowSectionSize& size : RectTubeSizes())
-        rect.rows.push_back({Q(size.sides), Q(size.walls)});
-    return {U("矩形管通用规格表"),
-            U("单位：mm"),
-            {square, rect},
-            U("注：冷弯成型，B为方形管边长，H、B为矩形管长短边。"),
-            QSize(450, 430)};
+        lines.push_back({Q(size.sides), Walls(size.walls)});
+
+    const std::size_t columns = 3;
+    const std::size_t perColumn = (lines.size() + columns - 1) / columns;
+    SizeSheet sheet{U("矩形管通用规格表"),
+                    U("单位：mm"),
+                    {},
+                    U("注：依据 GB/T 6728-2017《结构用冷弯空心型钢》。"),
+                    QSize(450, 430)};
+    for (std::size_t from = 0; from < lines.size(); from += perColumn) {
+        const auto end =
+            lines.begin() + static_cast<std::ptrdiff_t>(std::min(lines.size(), from + perColumn));
+        sheet.blocks.push_back(
+            {{U("规格"), U("壁厚t")}, {10, 19}, {lines.begin() + static_cast<std::ptrdiff_t>(from), end}});
+    }
+    return sheet;
+}
+
+int SmallestTextPixels(const SizeSheet& sheet) {
+    int smallest = std::numeric_limits<int>::max();
+    for (const SheetText& text : LayOut(sheet).texts)
+        smallest = std::min(smallest, text.font.pixelSize());
+    return smallest;
 }
 
 SizeTablePicture::SizeTablePicture(SizeSheet sheet, QWidget* parent)
@@ -95,61 +222,17 @@ void SizeTablePicture::paintEvent(QPaintEvent*) {
     painter.translate((width() - design.width() * scale) / 2, (height() - design.height() * scale) / 2);
     painter.scale(scale, scale);
 
-    const qreal margin = 10;
-    const qreal tableWidth = design.width() - 2 * margin;
+    const SheetLayout layout = LayOut(content);
+    for (const auto& [box, colour] : layout.fills)
+        painter.fillRect(box, colour);
+    for (const auto& [line, pen] : layout.rules) {
+        painter.setPen(QPen(LineColour, pen));
+        painter.drawLine(line);
+    }
     painter.setPen(LineColour);
-    painter.setFont(PixelFont(17, true));
-    painter.drawText(QRectF(margin, 6, tableWidth, 24), Qt::AlignCenter, content.title);
-    painter.setFont(PixelFont(11));
-    painter.drawText(QRectF(margin, 30, tableWidth, 16), Qt::AlignRight | Qt::AlignVCenter, content.unit);
-
-    std::size_t rows = 0;
-    int units = 0;
-    for (const SizeSheet::Block& block : content.blocks) {
-        rows = std::max(rows, block.rows.size());
-        units += std::accumulate(block.widths.begin(), block.widths.end(), 0);
-    }
-    const qreal top = 48;
-    const qreal headerHeight = 26;
-    const qreal footHeight = content.footnote.isEmpty() ? 0 : 20;
-    const qreal bottom = design.height() - 6 - footHeight;
-    const qreal rowHeight = rows ? (bottom - top - headerHeight) / static_cast<qreal>(rows) : 0;
-    const qreal unit = units ? tableWidth / units : 0;
-    const QFont headerFont = PixelFont(12, true);
-    const QFont cellFont = PixelFont(std::min(13, static_cast<int>(rowHeight * 0.68)));
-    const qreal tableBottom = top + headerHeight + rowHeight * static_cast<qreal>(rows);
-
-    qreal x = margin;
-    for (const SizeSheet::Block& block : content.blocks) {
-        const qreal blockLeft = x;
-        for (std::size_t c = 0; c < block.headers.size(); ++c) {
-            const qreal w = unit * block.widths[c];
-            const QRectF header(x, top, w, headerHeight);
-            painter.fillRect(header, HeaderFill);
-            CellText(painter, header, block.headers[c], headerFont);
-            for (std::size_t r = 0; r < block.rows.size(); ++r) {
-                const QRectF cell(x, top + headerHeight + rowHeight * static_cast<qreal>(r), w, rowHeight);
-                CellText(painter, cell, block.rows[r][c], cellFont);
-            }
-            x += w;
-            if (c + 1 < block.headers.size()) {
-                painter.setPen(QPen(LineColour, 0.6));
-                painter.drawLine(QPointF(x, top), QPointF(x, tableBottom));
-            }
-        }
-        painter.setPen(QPen(LineColour, 0.6));
-        for (std::size_t r = 0; r < rows; ++r) {
-            const qreal y = top + headerHeight + rowHeight * static_cast<qreal>(r);
-            painter.drawLine(QPointF(blockLeft, y), QPointF(x, y));
-        }
-        painter.setPen(QPen(LineColour, 1.4));
-        painter.drawRect(QRectF(blockLeft, top, x - blockLeft, tableBottom - top));
-    }
-
-    if (!content.footnote.isEmpty()) {
-        painter.setPen(LineColour);
-        CellText(painter, QRectF(margin, bottom + 2, tableWidth, footHeight - 2), content.footnote,
-                 PixelFont(11));
+    for (const SheetText& text : layout.texts) {
+        painter.setFont(text.font);
+        painter.drawText(text.box, static_cast<int>(text.align), text.text);
     }
 }
 

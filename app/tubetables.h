@@ -18,18 +18,21 @@ namespace qv {
 struct SizeSheet {
     struct Block {
         std::vector<QString> headers;
-        std::vector<int> widths; // relative column widths
-        std::vector<std::vector<QString>> rows;
+        std::vector<int> widths;                // relative column widths
+        std::vector<std::vector<QString>> rows; // a row of one text is a caption across the block
     };
     QString title;
     QString unit;
     std::vector<Block> blocks;
-    QString footnote;
+    QString footnote; // lines separated by '\n'
     QSize design;
 };
 
 SizeSheet RoundTubeSheet(int page); // pages 0 to 2
 SizeSheet RectTubeSheet();
+// The smallest text of the sheet at its design size, in pixels, after each
+// text has shrunk to fit its box.
+int SmallestTextPixels(const SizeSheet& sheet);
 
 class SizeTablePicture : public QWidget {
     Q_OBJECT

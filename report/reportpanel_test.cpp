@@ -300,6 +300,9 @@ TEST_F(ReportTest, PrintAndPreviewOpenTheirDialogs) {
     ASSERT_EQ(catcher.messages().size(), 2u);
     EXPECT_EQ(catcher.messages()[0].kind, S("QPrintDialog"));
     EXPECT_EQ(catcher.messages()[1].kind, S("QPrintPreviewDialog"));
+    // Qt's own dialogs speak Chinese like the rest of the program.
+    EXPECT_EQ(catcher.messages()[0].title, S("打印"));
+    EXPECT_EQ(catcher.messages()[1].title, S("打印预览"));
 }
 
 QString PdfText(const QString& path) {

@@ -44,6 +44,8 @@ class SeriesPicker : public QObject {
     QWidget* buildPage(const EditionPageNames& names);
     // After an inner tab switch the series list shows nothing; the size list stays as it is.
     void detach();
+    // The edition's last box in the tab order.
+    QComboBox* sizeList() const { return sizes; }
 
     void onSeriesSelected();
     void onSizeSelected();

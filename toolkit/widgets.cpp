@@ -2,11 +2,14 @@
 
 #include "toolkit/lifetime.h"
 
+#include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QFocusEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QMessageBox>
 #include <QMetaObject>
 #include <QMouseEvent>
@@ -15,12 +18,54 @@
 #include <QRegularExpressionValidator>
 #include <QScreen>
 #include <QSvgRenderer>
+#include <QToolTip>
+#include <QTranslator>
+
+#include <algorithm>
+#include <cmath>
 
 namespace qv::toolkit {
 
+namespace {
+
+double Linear(double channel) {
+    return channel <= 0.04045 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
+}
+
+double Luminance(const QColor& colour) {
+    return 0.2126 * Linear(colour.redF()) + 0.7152 * Linear(colour.greenF()) +
+           0.0722 * Linear(colour.blueF());
+}
+
+constexpr double ReadableContrast = 4.5;
+
+} // namespace
+
+double ContrastRatio(const QColor& a, const QColor& b) {
+    const double la = Luminance(a);
+    const double lb = Luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+QColor ReadableRed(const QColor& ground) {
+    const QColor red(255, 0, 0);
+    if (ContrastRatio(red, ground) >= ReadableContrast)
+        return red;
+    // Pure red lies between black and white in luminance: away from the ground's side.
+    const bool lightGround = Luminance(ground) > Luminance(red);
+    for (int step = 1; step <= 255; ++step) {
+        const QColor candidate = lightGround ? QColor(255 - step, 0, 0) : QColor(255, step, step);
+        if (ContrastRatio(candidate, ground) >= ReadableContrast)
+            return candidate;
+    }
+    return lightGround ? QColor(Qt::black) : QColor(Qt::white);
+}
+
 QString RedToolTip(const QString& text) {
-    return QStringLiteral("<span style=\"color:#ff0000\">") + text.toHtmlEscaped() +
-           QStringLiteral("</span>");
+    // Rich text wraps between any two CJK signs; the tip stays on one line.
+    const QColor red = ReadableRed(QToolTip::palette().color(QPalette::Inactive, QPalette::ToolTipBase));
+    return QStringLiteral("<p style=\"white-space:pre; color:%1\">").arg(red.name()) + text.toHtmlEscaped() +
+           QStringLiteral("</p>");
 }
 
 SelectAllLineEdit::SelectAllLineEdit(QWidget* parent) : QLineEdit(parent) {}
@@ -132,6 +177,7 @@ void UprightLabel::mousePressEvent(QMouseEvent* event) {
 
 void MakeInput(QLineEdit* box) {
     box->setReadOnly(false);
+    box->setFocusPolicy(Qt::StrongFocus);
     box->setFrame(true);
     SetWhiteBackground(box, box->isEnabled());
 }
@@ -145,6 +191,7 @@ void MakeDecimalInput(QLineEdit* box) {
 
 void MakeOutput(QLineEdit* box) {
     box->setReadOnly(true);
+    box->setFocusPolicy(Qt::ClickFocus);
     box->setFrame(false);
     SetWhiteBackground(box, false);
 }
@@ -184,9 +231,92 @@ bool ShowMessage(QWidget* parent, const QString& text, const QString& title) {
     return !parent || (owner && !WindowLifetime::Ending(owner));
 }
 
+namespace {
+
+bool IsRadio(const QWidget* widget) {
+    const auto* button = qobject_cast<const QAbstractButton*>(widget);
+    return button && button->isCheckable() && button->autoExclusive();
+}
+
+// Of radios that exclude each other Tab stops at the checked one, at the first
+// while none is checked. (Qt's own rule, the one last focused, would stop at
+// none after a mode set from the program.)
+bool IsTabStopOfItsGroup(const QAbstractButton* radio) {
+    const QWidget* group = radio->parentWidget();
+    if (!group)
+        return true;
+    const QAbstractButton* first = nullptr;
+    for (const QAbstractButton* other : group->findChildren<QAbstractButton*>(Qt::FindDirectChildrenOnly)) {
+        if (!IsRadio(other))
+            continue;
+        if (other->isChecked())
+            return other == radio;
+        if (!first)
+            first = other;
+    }
+    return first == radio;
+}
+
+bool TakesTab(QWidget* window, QWidget* widget) {
+    if (!window->isAncestorOf(widget) || widget->focusProxy() || !widget->isVisibleTo(window) ||
+        !widget->isEnabled())
+        return false;
+    if (IsRadio(widget)) {
+        if (widget->focusPolicy() == Qt::NoFocus ||
+            !IsTabStopOfItsGroup(qobject_cast<const QAbstractButton*>(widget)))
+            return false;
+    } else if (!(widget->focusPolicy() & Qt::TabFocus)) {
+        return false;
+    }
+    // A control under a grown tab or right of a folded window is not seen.
+    const QWidget* top = window->childAt(widget->mapTo(window, widget->rect().center()));
+    return top && (top == widget || widget->isAncestorOf(top));
+}
+
+} // namespace
+
+bool FocusNextInput(QWidget* window, bool next) {
+    QWidget* start = window->focusWidget();
+    if (!start)
+        start = window;
+    QWidget* widget = start;
+    do {
+        widget = next ? widget->nextInFocusChain() : widget->previousInFocusChain();
+        if (TakesTab(window, widget)) {
+            widget->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+            return true;
+        }
+    } while (widget != start);
+    return false;
+}
+
+void SetTabOrder(std::initializer_list<QWidget*> order) {
+    QWidget* previous = nullptr;
+    for (QWidget* widget : order) {
+        if (previous)
+            QWidget::setTabOrder(previous, widget);
+        previous = widget;
+    }
+}
+
+bool LoadToolkitTranslation() {
+    auto* translator = new QTranslator(QCoreApplication::instance());
+    if (!translator->load(QLocale(QLocale::Chinese, QLocale::China), QStringLiteral("qt"),
+                          QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        delete translator;
+        return false;
+    }
+    return QCoreApplication::installTranslator(translator);
+}
+
 int ScreenWidth() {
     const QScreen* screen = QGuiApplication::primaryScreen();
     return screen ? screen->geometry().width() : 0;
+}
+
+QRect AvailableScreenArea() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? screen->availableGeometry() : QRect();
 }
 
 } // namespace qv::toolkit

@@ -1,17 +1,28 @@
 // Thin window services over Qt Widgets that every page relies on.
 #pragma once
 
+#include <QColor>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QRect>
 #include <QString>
+
+#include <initializer_list>
 
 class QSvgRenderer;
 
 namespace qv::toolkit {
 
-// A tooltip shown in red, as all page tooltips are.
+// A tooltip shown in red, as all page tooltips are: on one line, in a red
+// that reads on the tooltip ground.
 QString RedToolTip(const QString& text);
+
+// The contrast of two colours as WCAG defines it, from 1 to 21.
+double ContrastRatio(const QColor& a, const QColor& b);
+// The red nearest pure red with a contrast of at least 4.5 to the ground:
+// darker on a light ground, paler on a dark one.
+QColor ReadableRed(const QColor& ground);
 
 // Converts a UTF-8 literal; the project builds with QT_NO_CAST_FROM_ASCII.
 inline QString U(const char* utf8) {
@@ -109,7 +120,8 @@ class UprightLabel : public QLabel {
 };
 
 // Field looks: inputs are white with a border, outputs read-only without one
-// on the default background.
+// on the default background. Tab runs through inputs only; an output takes the
+// focus by click, to select and copy.
 void MakeInput(QLineEdit* box);
 void MakeDecimalInput(QLineEdit* box);
 void MakeOutput(QLineEdit* box);
@@ -128,6 +140,21 @@ bool HasWhiteBackground(const QWidget* widget);
 // it still exists. True when it was accepted and the parent is not ending.
 bool RunModal(QWidget* parent, class QDialog* dialog);
 
+// Tab and Shift+Tab inside a window: the next control of its tab chain that
+// takes Tab, is shown, enabled and not covered by another control nor outside
+// the window; of radios that exclude each other only the checked one. False
+// when there is none.
+bool FocusNextInput(QWidget* window, bool next);
+// Puts controls in this tab order where their creation order is not the
+// reading order; the others keep their places.
+void SetTabOrder(std::initializer_list<QWidget*> order);
+
+// Qt's own dialogs and buttons in Chinese, as the rest of the program: "确定",
+// the print dialog, the print preview. False when the translation is missing.
+bool LoadToolkitTranslation();
+
 int ScreenWidth();
+// The part of the screen that windows may take, without panels and docks.
+QRect AvailableScreenArea();
 
 } // namespace qv::toolkit

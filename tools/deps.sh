@@ -7,6 +7,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev
   libgtest-dev libbenchmark-dev
   fonts-noto-cjk poppler-utils locales
+  qt6-translations-l10n
 )
 
 missing=()

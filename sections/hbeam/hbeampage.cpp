@@ -82,6 +82,8 @@ HBeamPage::HBeamPage(PageHost& host, QWidget* parent) : SectionPage(host, parent
     innerTab->setTabToolTip(0, toolkit::RedToolTip(Text(EditionStandard(CatalogueEdition::Edition98))));
     innerTab->setTabToolTip(1, toolkit::RedToolTip(Text(EditionStandard(CatalogueEdition::Edition05))));
     innerTab->setTabToolTip(2, toolkit::RedToolTip(U("自定义截面的H型钢")));
+    // The length box lies outside the inner tab, read after the lists in it.
+    toolkit::SetTabOrder({edition05->sizeList(), length});
     innerTab->setAutoFillBackground(true);
     innerTab->raise(); // grown, it covers the catalogue fields
 

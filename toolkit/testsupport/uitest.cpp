@@ -7,6 +7,8 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
+#include <QHelpEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -108,6 +110,18 @@ void SwitchTab(QTabWidget* tabs, int index) {
     Settle();
 }
 
+QLabel* HoverToolTip(QWidget* widget, QPoint at) {
+    if (at == QPoint(-1, -1))
+        at = widget->rect().center();
+    QHelpEvent hover(QEvent::ToolTip, at, widget->mapToGlobal(at));
+    QApplication::sendEvent(widget, &hover);
+    Settle();
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (top->objectName() == QLatin1String("qtooltip_label") && top->isVisible())
+            return qobject_cast<QLabel*>(top);
+    return nullptr;
+}
+
 MessageCatcher::MessageCatcher() : timer(new QTimer) {
     timer->setInterval(5);
     QObject::connect(timer, &QTimer::timeout, timer, [this] { poll(); });
@@ -124,20 +138,22 @@ void MessageCatcher::poll() {
         return;
     auto* box = qobject_cast<QMessageBox*>(modal);
     if (!box) {
-        seen.push_back(
-            {modal->windowTitle(), QString(), QString::fromLatin1(modal->metaObject()->className())});
+        seen.push_back({modal->windowTitle(), QString(),
+                        QString::fromLatin1(modal->metaObject()->className()), QString()});
         if (auto* dialog = qobject_cast<QDialog*>(modal))
             dialog->reject();
         else
             modal->close();
         return;
     }
-    seen.push_back({box->windowTitle(), box->text(), QStringLiteral("QMessageBox")});
+    const QList<QAbstractButton*> buttons = box->buttons();
+    seen.push_back({box->windowTitle(), box->text(), QStringLiteral("QMessageBox"),
+                    buttons.isEmpty() ? QString() : buttons.front()->text()});
     // As on a desktop, the window under the message becomes active again when it closes.
     if (QWidget* owner = box->parentWidget())
         QTimer::singleShot(0, owner->window(),
                            [window = owner->window()] { QApplication::setActiveWindow(window); });
-    EXPECT_EQ(box->buttons().size(), 1) << "a message has one button";
+    EXPECT_EQ(buttons.size(), 1) << "a message has one button";
     EXPECT_EQ(box->icon(), QMessageBox::NoIcon) << "a message has no icon";
     if (QAbstractButton* ok = box->button(QMessageBox::Ok))
         ok->click();

@@ -16,6 +16,7 @@ inline void PrintTo(const QString& text, std::ostream* out) {
 }
 
 class QAbstractButton;
+class QLabel;
 class QComboBox;
 class QTabWidget;
 
@@ -49,6 +50,9 @@ void Pick(QComboBox* combo, int index);  // through the open list, as a user pic
 void OpenAndCloseList(QComboBox* combo); // opens the list and closes it unpicked
 void SwitchTab(toolkit::PageStrip* strip, int index);
 void SwitchTab(QTabWidget* tabs, int index);
+// Hovers the widget (at a point of it, its centre by default) until its
+// tooltip shows; returns the tip's label or null.
+QLabel* HoverToolTip(QWidget* widget, QPoint at = QPoint(-1, -1));
 
 // Records every modal dialog that opens while it lives: presses OK on a
 // message box and cancels any other dialog.
@@ -57,7 +61,8 @@ class MessageCatcher {
     struct Message {
         QString title;
         QString text;
-        QString kind; // the dialog's class: QMessageBox, QPrintDialog, ...
+        QString kind;   // the dialog's class: QMessageBox, QPrintDialog, ...
+        QString button; // the text of a message box's button
     };
     MessageCatcher();
     ~MessageCatcher();

@@ -1,4 +1,7 @@
 // Hot-rolled equal angles: 81 designations.
+// Centroid distances after GB/T 706-2008 as given in Yking1997/STcal, moduleData/h08eqAI.js, and
+// in fb19801101/AutoDesk-ArxRle-2018, ArxRle/StructAnalysis/ArxRleSteelSection.h: ∠110*12 31.6,
+// ∠110*14 32.4.
 #include "sections/rolled/angle/anglecatalogues.h"
 
 #include <iterator>
@@ -66,8 +69,8 @@ const EqualAngleRow EqualAngleRows[] = {
     {"∠110*7",  "7",  "3.5", "29.6", "15.2",  "11.92"},
     {"∠110*8",  "8",  "4",   "30.1", "17.24", "13.53"},
     {"∠110*10", "10", "5",   "30.9", "21.26", "16.69"},
-    {"∠110*12", "12", "6",   "32.6", "25.2",  "19.78"},
-    {"∠110*14", "14", "7",   "31.4", "29.06", "22.8"},
+    {"∠110*12", "12", "6",   "31.6", "25.2",  "19.78"},
+    {"∠110*14", "14", "7",   "32.4", "29.06", "22.8"},
     {"∠125*8",  "8",  "4",   "33.7", "19.75", "15.5"},
     {"∠125*10", "10", "5",   "34.5", "24.37", "19.13"},
     {"∠125*12", "12", "6",   "35.3", "28.91", "22.69"},

@@ -41,10 +41,16 @@ const std::set<std::string_view> PublishedWeights = {"∠25*4", "∠63*8"};
 
 TEST(AngleCatalogue, EqualAnglesFollowTheirDesignations) {
     test::ExpectWellFormed(AngleCatalogue(AngleTable::Equal), 81, 5);
+    const EqualAngleRow* previous = nullptr;
     for (const EqualAngleRow& row : std::span(EqualAngleRows, EqualAngleRowCount)) {
         SCOPED_TRACE(std::string(row.item));
         const std::vector<double> legs = Legs(row.item);
         ASSERT_EQ(legs.size(), 2u);
+        // The thicker leg of one width carries the centroid further out.
+        if (previous && Legs(previous->item)[0] == legs[0]) {
+            EXPECT_GT(TextToNumber(row.z0), TextToNumber(previous->z0)) << "after " << previous->item;
+        }
+        previous = &row;
         EXPECT_EQ(TextToNumber(row.r), legs[1]) << "r is the thickness";
         EXPECT_EQ(TextToNumber(row.r1) * 2, legs[1]) << "r1 is half of it";
         ExpectAngleArea(row.area, legs[0], legs[0], legs[1]);
@@ -56,10 +62,16 @@ TEST(AngleCatalogue, EqualAnglesFollowTheirDesignations) {
 
 TEST(AngleCatalogue, UnequalAnglesFollowTheirDesignations) {
     test::ExpectWellFormed(AngleCatalogue(AngleTable::Unequal), 65, 6);
+    const UnequalAngleRow* previous = nullptr;
     for (const UnequalAngleRow& row : std::span(UnequalAngleRows, UnequalAngleRowCount)) {
         SCOPED_TRACE(std::string(row.item));
         const std::vector<double> legs = Legs(row.item);
         ASSERT_EQ(legs.size(), 3u);
+        if (previous && Legs(previous->item)[0] == legs[0] && Legs(previous->item)[1] == legs[1]) {
+            EXPECT_GT(TextToNumber(row.zx), TextToNumber(previous->zx)) << "after " << previous->item;
+            EXPECT_GT(TextToNumber(row.zy), TextToNumber(previous->zy)) << "after " << previous->item;
+        }
+        previous = &row;
         EXPECT_GT(legs[0], legs[1]) << "the long leg first";
         EXPECT_EQ(TextToNumber(row.r), legs[2]);
         EXPECT_EQ(TextToNumber(row.r1) * 2, legs[2]);
@@ -102,9 +114,16 @@ TEST(AngleCatalogue, RowsThePageShows) {
     EXPECT_EQ(std::vector<std::string_view>(equal.row(0).begin(), equal.row(0).end()),
               (std::vector<std::string_view>{"3", "1.5", "6", "1.13", "0.88"}));
     EXPECT_EQ(equal.row(*equal.indexOf("∠50*5"))[4], "3.77");
-    // As published: the centroid of ∠110*12 lies beyond that of the thicker ∠110*14.
-    EXPECT_EQ(equal.row(*equal.indexOf("∠110*12"))[2], "32.6");
-    EXPECT_EQ(equal.row(*equal.indexOf("∠110*14"))[2], "31.4");
+    // Once stored with their digits swapped.
+    const struct {
+        std::string_view item;
+        std::string_view z0;
+    } mended[] = {{"∠110*12", "31.6"}, {"∠110*14", "32.4"}};
+    for (const auto& c : mended) {
+        const std::optional<ListPick> pick = equal.pick(static_cast<int>(*equal.indexOf(c.item)));
+        ASSERT_TRUE(pick) << c.item;
+        EXPECT_EQ(pick->fields[2], c.z0) << c.item;
+    }
 
     const ListCatalogue& unequal = AngleCatalogue(AngleTable::Unequal);
     const auto last = unequal.row(64);

@@ -74,6 +74,18 @@ TEST_F(AnglePageTest, UnequalTableSwapsTheDrawingsAndTheCentroidBoxes) {
     EXPECT_EQ(texts({"Z0", "ZX", "ZY"}), Texts({"14.2", "", ""}));
 }
 
+TEST_F(AnglePageTest, CentroidGrowsWithTheThicknessOfOneLegWidth) {
+    const struct {
+        const char* item;
+        const char* z0;
+    } cases[] = {{"∠110*10", "30.9"}, {"∠110*12", "31.6"}, {"∠110*14", "32.4"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.item);
+        pickItem("等角表", c.item);
+        EXPECT_EQ(text("Z0"), S(c.z0));
+    }
+}
+
 TEST_F(AnglePageTest, WeightBelongsToTheAnglePickedBeforeUntilTheNextCommit) {
     pickItem("等角表", "∠50*5");
     typeAndEnter("计算长度L", "10");

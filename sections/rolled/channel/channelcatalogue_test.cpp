@@ -27,9 +27,8 @@ TEST(ChannelCatalogue, BothTablesAreWellFormedAndEveryItemCarriesTheChannelSign)
         }
 }
 
-// Normal rows published off the relations: 【32A's area and weight, 【5's and 【40B's weight.
-const std::set<std::string_view> PublishedAreas = {"【32A"};
-const std::set<std::string_view> PublishedWeights = {"【5", "【32A", "【40B"};
+// 【5's weight is the standard's 5.438 cut to 5.43, a unit below its area's product.
+const std::set<std::string_view> PublishedWeights = {"【5"};
 
 TEST(ChannelCatalogue, AreaFollowsFromTheTaperedSectionAndWeightFromTheArea) {
     for (const ChannelTable table : {ChannelTable::Normal, ChannelTable::Light}) {
@@ -41,9 +40,7 @@ TEST(ChannelCatalogue, AreaFollowsFromTheTaperedSectionAndWeightFromTheArea) {
             const double area = TextToNumber(row.area);
             // Flanges sloped 1:10.
             const double computed = (h * tw + 2 * t * (b - tw) + 0.349 * (r * r - r1 * r1)) / 100;
-            if (!normal || !PublishedAreas.contains(row.item)) {
-                EXPECT_NEAR(area, computed, HalfUnit(row.area) + 0.001 * area);
-            }
+            EXPECT_NEAR(area, computed, HalfUnit(row.area) + 0.001 * area);
             if (!normal || !PublishedWeights.contains(row.item))
                 test::ExpectSteelWeight(row.area, row.unitWeight);
             EXPECT_LT(TextToNumber(row.z0), TextToNumber(row.b) / 2)
@@ -66,7 +63,27 @@ TEST(ChannelCatalogue, PicksKeepTheSignAndLightOnesTheirSuffix) {
     const ListCatalogue& light = ChannelCatalogue(ChannelTable::Light);
     EXPECT_EQ(light.spec(*light.indexOf("【6.5")), "【6.5(轻型)");
     EXPECT_EQ(light.row(*light.indexOf("【24A"))[8], "25.82");
-    EXPECT_EQ(light.row(*light.indexOf("【20"))[5], "4.9") << "as published";
+}
+
+// Values that once disagreed with their own rows, as a pick writes them.
+TEST(ChannelCatalogue, MendedValues) {
+    enum Field { H, B, Tw, T, R, R1, Z0, Area, UnitWeight };
+    const struct {
+        ChannelTable table;
+        std::string_view item;
+        Field field;
+        std::string_view shown;
+    } cases[] = {
+        {ChannelTable::Normal, "【32A", Area, "48.51"},
+        {ChannelTable::Normal, "【40B", UnitWeight, "65.2"},
+        {ChannelTable::Light, "【20", R1, "4"},
+    };
+    for (const auto& c : cases) {
+        const ListCatalogue& catalogue = ChannelCatalogue(c.table);
+        const std::optional<ListPick> pick = catalogue.pick(static_cast<int>(*catalogue.indexOf(c.item)));
+        ASSERT_TRUE(pick) << c.item;
+        EXPECT_EQ(pick->fields[c.field], c.shown) << c.item;
+    }
 }
 
 } // namespace

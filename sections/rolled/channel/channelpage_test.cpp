@@ -55,6 +55,31 @@ TEST_F(ChannelPageTest, PicksShowTheRowWithTheCentroidAndTheSpecificationKeepsTh
     }
 }
 
+TEST_F(ChannelPageTest, MendedValuesShowOnThePageAndInTheWeight) {
+    const struct {
+        const char* radio;
+        const char* list;
+        const char* item;
+        const char* box;
+        const char* shown;
+    } cases[] = {
+        {"普槽", "普槽表", "【32A", "横截面积C", "48.51"},
+        {"普槽", "普槽表", "【40B", "每米单重C", "65.2"},
+        {"轻槽", "轻槽表", "【20", "圆角C1", "4"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.item);
+        Click(radio(c.radio));
+        pickItem(c.list, c.item);
+        EXPECT_EQ(text(c.box), S(c.shown));
+    }
+
+    Click(radio("普槽"));
+    pickItem("普槽表", "【40B");
+    typeAndEnter("计算长度C", "3");
+    EXPECT_EQ(text("重量总计C"), S("195.6"));
+}
+
 TEST_F(ChannelPageTest, AnotherPickLeavesTheOldWeightUntilTheNextCommit) {
     pickItem("普槽表", "【10");
     typeAndEnter("计算长度C", "3");

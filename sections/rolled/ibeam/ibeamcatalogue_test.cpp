@@ -20,25 +20,18 @@ TEST(IBeamCatalogue, BothTablesAreWellFormed) {
     test::ExpectWellFormed(IBeamCatalogue(IBeamTable::Light), 27, 8);
 }
 
-// Light rows whose area and weight are published off the section formula.
-const std::set<std::string_view> PublishedLightAreas = {"I27", "I33", "I36", "I40", "I45"};
-const std::set<std::string_view> PublishedLightWeights = {"I33", "I36", "I40", "I45"};
-
 TEST(IBeamCatalogue, AreaFollowsFromTheTaperedSectionAndWeightFromTheArea) {
     for (const IBeamTable table : {IBeamTable::Normal, IBeamTable::Light}) {
-        const bool light = table == IBeamTable::Light;
         for (const IBeamRow& row : Rows(table)) {
-            SCOPED_TRACE(std::string(light ? "light " : "normal ") + std::string(row.item));
+            SCOPED_TRACE(std::string(table == IBeamTable::Light ? "light " : "normal ") +
+                         std::string(row.item));
             const double h = TextToNumber(row.h), b = TextToNumber(row.b), tw = TextToNumber(row.tw);
             const double t = TextToNumber(row.t), r = TextToNumber(row.r), r1 = TextToNumber(row.r1);
             const double area = TextToNumber(row.area);
             // Flanges sloped 1:6: web, flanges, and the fillets less the rounded toes.
             const double computed = (h * tw + 2 * t * (b - tw) + 0.615 * (r * r - r1 * r1)) / 100;
-            if (!light || !PublishedLightAreas.contains(row.item)) {
-                EXPECT_NEAR(area, computed, HalfUnit(row.area) + 0.001 * area);
-            }
-            if (!light || !PublishedLightWeights.contains(row.item))
-                test::ExpectSteelWeight(row.area, row.unitWeight);
+            EXPECT_NEAR(area, computed, HalfUnit(row.area) + 0.001 * area);
+            test::ExpectSteelWeight(row.area, row.unitWeight);
         }
     }
 }
@@ -59,6 +52,25 @@ TEST(IBeamCatalogue, PicksGiveTheSpecificationAndTheStoredTexts) {
     EXPECT_EQ(light.row(0)[1], "55");
     EXPECT_EQ(light.items().back(), "I70b");
     EXPECT_EQ(light.row(26)[7], "183.8");
+}
+
+// Values that once disagreed with their own rows, as a pick writes them.
+TEST(IBeamCatalogue, MendedLightValues) {
+    enum Field { H, B, Tw, T, R, R1, Area, UnitWeight };
+    const struct {
+        std::string_view item;
+        Field field;
+        std::string_view shown;
+    } cases[] = {
+        {"I27", T, "9.8"},      {"I33", Area, "53.82"}, {"I36", Area, "61.86"},
+        {"I40", Area, "71.44"}, {"I45", Area, "83.03"},
+    };
+    const ListCatalogue& light = IBeamCatalogue(IBeamTable::Light);
+    for (const auto& c : cases) {
+        const std::optional<ListPick> pick = light.pick(static_cast<int>(*light.indexOf(c.item)));
+        ASSERT_TRUE(pick) << c.item;
+        EXPECT_EQ(pick->fields[c.field], c.shown) << c.item;
+    }
 }
 
 } // namespace

@@ -109,6 +109,23 @@ TEST_F(IBeamPageTest, TableSwitchEmptiesThePageAndKeepsBothHighlights) {
     EXPECT_EQ(fields(), std::vector<QString>(11));
 }
 
+TEST_F(IBeamPageTest, MendedLightValuesShowOnThePage) {
+    Click(radio("轻工"));
+    const struct {
+        const char* item;
+        const char* box;
+        const char* shown;
+    } cases[] = {
+        {"I27", "翼缘I", "9.8"},       {"I33", "横截面积I", "53.82"}, {"I36", "横截面积I", "61.86"},
+        {"I40", "横截面积I", "71.44"}, {"I45", "横截面积I", "83.03"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.item);
+        pickItem("轻工表", c.item);
+        EXPECT_EQ(text(c.box), S(c.shown));
+    }
+}
+
 TEST_F(IBeamPageTest, KeyboardMovesInTheListPick) {
     pickItem("普工表", "I10");
     QTest::keyClick(list("普工表"), Qt::Key_Down);

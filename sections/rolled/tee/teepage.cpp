@@ -127,6 +127,8 @@ TeePage::TeePage(PageHost& host, QWidget* parent) : SectionPage(host, parent) {
     innerTab->setTabToolTip(1, toolkit::RedToolTip(Text(EditionStandard(CatalogueEdition::Edition05))));
     innerTab->setTabToolTip(2, toolkit::RedToolTip(U("自定义截面的T型钢")));
 
+    // The tab comes first, then the lists in it, the dimensions and the length.
+    toolkit::SetTabOrder({edition05->sizeList(), height, width, web, flange, radius, length});
     for (QLineEdit* box : {height, width, web, flange, radius})
         connect(box, &QLineEdit::textChanged, this, &TeePage::onUserTeeDimensionChanged);
     connect(innerTab, &QTabWidget::currentChanged, this, &TeePage::onTeeTabChanged);

@@ -1,0 +1,65 @@
+#include "toolkit/widgets.h"
+
+#include "toolkit/testsupport/uitest.h"
+
+#include <QLabel>
+#include <QRegularExpression>
+#include <QTest>
+#include <QToolTip>
+
+namespace qv::test {
+namespace {
+
+TEST(ContrastRatio, MatchesTheKnownFigures) {
+    EXPECT_NEAR(toolkit::ContrastRatio(Qt::white, Qt::black), 21.0, 1e-9);
+    EXPECT_NEAR(toolkit::ContrastRatio(Qt::black, Qt::white), 21.0, 1e-9);
+    EXPECT_NEAR(toolkit::ContrastRatio(QColor(0x77, 0x77, 0x77), Qt::white), 4.48, 0.01);
+    // Pure red on the pale yellow of a tooltip reads too faintly.
+    EXPECT_NEAR(toolkit::ContrastRatio(Qt::red, QColor(0xff, 0xff, 0xdc)), 3.92, 0.01);
+}
+
+TEST(ReadableRed, StaysRedAndReadsOnLightAndDarkGrounds) {
+    for (const QColor ground : {QColor(0xff, 0xff, 0xdc), QColor(Qt::white), QColor(0xef, 0xef, 0xef),
+                                QColor(0x2b, 0x2b, 0x2b), QColor(Qt::black)}) {
+        SCOPED_TRACE(ground.name().toStdString());
+        const QColor red = toolkit::ReadableRed(ground);
+        EXPECT_GE(toolkit::ContrastRatio(red, ground), 4.5);
+        EXPECT_EQ(red.red(), std::max({red.red(), red.green(), red.blue()}));
+        EXPECT_GE(red.red() - red.green(), 100) << "still a red";
+    }
+    EXPECT_EQ(toolkit::ReadableRed(Qt::black), QColor(Qt::red)) << "pure red where it reads";
+    // On a light ground no lighter red would read.
+    const QColor pale(0xff, 0xff, 0xdc);
+    const QColor red = toolkit::ReadableRed(pale);
+    EXPECT_LT(toolkit::ContrastRatio(QColor(red.red() + 1, 0, 0), pale), 4.5);
+}
+
+// The tip as a user sees it: one line however long, in a red that reads on its ground.
+TEST(RedToolTip, ShowsOnOneLineInAReadableRed) {
+    QWidget widget;
+    widget.resize(100, 30);
+    widget.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&widget));
+    for (const char* text :
+         {"热轧、自定义截面H型钢截面特性及重量计算", "GB/T 11263-1998标准", "板材的重量计算"}) {
+        SCOPED_TRACE(text);
+        widget.setToolTip(toolkit::RedToolTip(QString::fromUtf8(text)));
+        QToolTip::hideText();
+        Settle();
+        QLabel* tip = HoverToolTip(&widget);
+        ASSERT_NE(tip, nullptr);
+        const QFontMetrics metrics(tip->font());
+        EXPECT_LT(tip->height(), 2 * metrics.height()) << "wrapped onto a second line";
+        EXPECT_GE(tip->width(), metrics.horizontalAdvance(QString::fromUtf8(text)));
+
+        const QRegularExpressionMatch colour =
+            QRegularExpression(QStringLiteral("color:(#[0-9a-f]{6})")).match(widget.toolTip());
+        ASSERT_TRUE(colour.hasMatch());
+        const QColor ground = tip->palette().color(QPalette::Inactive, QPalette::ToolTipBase);
+        EXPECT_GE(toolkit::ContrastRatio(QColor(colour.captured(1)), ground), 4.5);
+    }
+    QToolTip::hideText();
+}
+
+} // namespace
+} // namespace qv::test
