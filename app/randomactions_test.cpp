@@ -14,6 +14,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QListWidget>
@@ -107,6 +108,10 @@ class RandomActions : public MainWindowTest, public ::testing::WithParamInterfac
         return shown;
     }
     template <typename T>
+    static std::vector<QPointer<T>> Guarded(const std::vector<T*>& widgets) {
+        return {widgets.begin(), widgets.end()};
+    }
+    template <typename T>
     static std::vector<T*> reachable(QWidget* window) {
         std::vector<T*> found;
         for (T* widget : window->findChildren<T*>())
@@ -143,7 +148,7 @@ class RandomActions : public MainWindowTest, public ::testing::WithParamInterfac
         if (!modal || !modal->isVisible())
             return;
         const int way = dialogRng() % 100;
-        if (way < 8 && MainWindow::Instance()) {
+        if (way < 8 && MainWindow::Instance() && !altKeysRace) {
             note(QStringLiteral("  (dialog open) tray menu: 退出程序"));
             exitFromTrayMenu();
             return;
@@ -241,6 +246,12 @@ class RandomActions : public MainWindowTest, public ::testing::WithParamInterfac
     std::vector<QString> inputs = Inputs();
     std::deque<std::string> log;
     std::set<QString> typedWeights;
+    // QV_ALT_KEYS_RACE=1 lets an Alt key's click land during the next actions
+    // instead of waiting for it. The program then ends only by an action of its
+    // own (no Alt+Q, no exit under a dialog), which would otherwise pull the
+    // window from under the next actions' own steps.
+    const bool altKeysRace = qEnvironmentVariableIntValue("QV_ALT_KEYS_RACE") != 0;
+    QElapsedTimer lastDeleteKey;
 };
 
 bool RandomActions::act() {
@@ -276,16 +287,17 @@ bool RandomActions::act() {
     }
     if (kind < 12) {
         // The buttons' Alt keys, rarely the exit's, and one that no button has.
+        const bool race = altKeysRace;
         static const char Letters[] = "AAGGDDPVCCEEXQ";
         char letter = Letters[below(static_cast<int>(sizeof Letters) - 1)];
-        if (letter == 'Q' && !chance(0.3))
+        if (letter == 'Q' && (race || !chance(0.3)))
             letter = 'X';
         note(QStringLiteral("Alt+%1 on %2").arg(QLatin1Char(letter)).arg(target->objectName()));
         QTest::keyClick(target, static_cast<Qt::Key>(Qt::Key_A + (letter - 'A')), Qt::AltModifier);
-        // QV_ALT_KEYS_RACE=1 lets the click land during the next actions instead.
-        static const bool race = qEnvironmentVariableIntValue("QV_ALT_KEYS_RACE") != 0;
         if (!race)
             waitForMnemonicClicks();
+        if (letter == 'D')
+            lastDeleteKey.start();
         return letter == 'D';
     }
     if (kind < 16) {
@@ -333,14 +345,15 @@ bool RandomActions::actOnMainWindow(QWidget* target) {
         auto* strip = target->findChild<toolkit::PageStrip*>(S("主选择夹"));
         QWidget* page = MainWindow::Instance()->page(static_cast<SectionFamily>(strip->currentIndex()));
         note(QStringLiteral("fill in page %1").arg(strip->currentIndex()));
-        for (QComboBox* combo : reachable<QComboBox>(page))
-            if (combo->currentIndex() <= 0 && combo->count() > 1 && chance(0.7))
+        // A message may end the program on the way: each step checks that its control stands.
+        for (const QPointer<QComboBox>& combo : Guarded(reachable<QComboBox>(page)))
+            if (combo && combo->currentIndex() <= 0 && combo->count() > 1 && chance(0.7))
                 Pick(combo, 1 + below(combo->count() - 1));
-        for (QLineEdit* box : reachable<QLineEdit>(page))
-            if (!box->isReadOnly() && box->text().isEmpty())
+        for (const QPointer<QLineEdit>& box : Guarded(reachable<QLineEdit>(page)))
+            if (box && !box->isReadOnly() && box->text().isEmpty())
                 type(box, QString::number(1 + below(60)));
-        if (chance(0.6)) {
-            if (QWidget* add = target->findChild<QWidget*>(S("添加汇总"));
+        if (MainWindow::Instance() && chance(0.6)) {
+            if (QWidget* add = MainWindow::Instance()->findChild<QWidget*>(S("添加汇总"));
                 add && !add->visibleRegion().isEmpty()) {
                 note(QStringLiteral("  click 添加汇总"));
                 QTest::mouseClick(add, Qt::LeftButton);
@@ -418,8 +431,10 @@ bool RandomActions::actOnMainWindow(QWidget* target) {
         QTreeWidgetItem* item = list->topLevelItem(below(list->topLevelItemCount()));
         list->scrollToItem(item);
         note(QStringLiteral("tick line \"") + item->text(0) + QStringLiteral("\""));
+        const QPointer<QTreeWidget> guard(list);
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(item).center());
-        QTest::keyClick(list->viewport(), Qt::Key_Space);
+        if (guard)
+            QTest::keyClick(list->viewport(), Qt::Key_Space);
         return false;
     }
     if (kind < 53) {
@@ -427,7 +442,10 @@ bool RandomActions::actOnMainWindow(QWidget* target) {
         const bool round = chance(0.5);
         note(round ? QStringLiteral("double-click 圆管") : QStringLiteral("double-click 矩形管"));
         auto* strip = target->findChild<toolkit::PageStrip*>(S("主选择夹"));
+        const QPointer<QWidget> guard(target);
         SwitchTab(strip, static_cast<int>(round ? SectionFamily::Tube : SectionFamily::RectTube));
+        if (!guard)
+            return false;
         auto* picture = target->findChild<toolkit::Picture*>(round ? S("圆管") : S("矩形管"));
         QTest::mouseDClick(picture, Qt::LeftButton, {}, picture->rect().center());
         return false;
@@ -525,7 +543,9 @@ TEST_P(RandomActions, KeepTheInvariants) {
         window = MainWindow::Instance();
         const QPointer<MainWindow> before(window);
         const std::vector<Line> linesBefore = lines();
-        const bool mayDelete = act();
+        // A late click of Alt+D deletes during whichever action it lands in.
+        const bool mayDelete =
+            act() || (altKeysRace && lastDeleteKey.isValid() && lastDeleteKey.elapsed() < 300);
         FlushDeletes();
         const bool sameWindow = before && before == MainWindow::Instance();
         window = MainWindow::Instance();
@@ -545,6 +565,9 @@ TEST_P(RandomActions, KeepTheInvariants) {
             Settle();
         }
     }
+    // No click of an Alt key may land once the dialogs go unanswered.
+    waitForMnemonicClicks();
+    Settle();
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, RandomActions, ::testing::Values(1u, 2u, 3u, 4u),
