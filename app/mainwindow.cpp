@@ -181,15 +181,16 @@ void MainWindow::buildBottomRow(QWidget* central) {
     connect(alwaysOnTop, &QCheckBox::clicked, this, &MainWindow::onAlwaysOnTopClicked);
 
     densityLabel = Named(new QLabel(U("当前材料密度："), central), "密度签");
-    densityLabel->setGeometry(100, y, 96, 24);
+    densityLabel->setGeometry(100, y, 88, 24);
     densityBox = Named(new QLineEdit(U("7.85"), central), "密度");
-    densityBox->setGeometry(192, y, 44, 24);
+    densityBox->setGeometry(190, y, 44, 24);
     densityBox->setReadOnly(true);
     densityBox->setFocusPolicy(Qt::ClickFocus);
     connect(densityBox, &QLineEdit::textChanged, this, &MainWindow::onDensityChanged);
 
     materialBox = Named(new toolkit::NotifyComboBox(central), "密度框");
-    materialBox->setGeometry(240, y, 190, 24);
+    // Wide enough for the longest material, "不锈钢(1Cr18Ni9) 7.93g/cm3".
+    materialBox->setGeometry(238, y, 198, 24);
     for (const MaterialEntry& entry : MaterialTable())
         materialBox->addItem(QString::fromStdString(MaterialItemText(entry)));
     materialBox->setCurrentIndex(SteelMaterial);
@@ -198,7 +199,7 @@ void MainWindow::buildBottomRow(QWidget* central) {
     setDensityControlsVisible(false);
 
     exitButton = Named(new QPushButton(U("退 出(&Q)"), central), "退出");
-    exitButton->setGeometry(436, y - 1, 76, 26);
+    exitButton->setGeometry(440, y - 1, 76, 26);
     connect(exitButton, &QPushButton::clicked, this, &MainWindow::onExitRequested);
 }
 

@@ -1,20 +1,23 @@
-// The material list's sort, an add to a long list, and the summary printout.
+// The material list's sort, its actions on long lists in the shown window, and the summary printout.
 #include "app/mainwindow.h"
 #include "report/reportpanel.h"
 #include "report/sort.h"
 #include "report/summaryprint.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPrinter>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTreeWidget>
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <random>
 
 namespace {
@@ -55,38 +58,102 @@ void BM_SortLines(benchmark::State& state) {
 }
 BENCHMARK(BM_SortLines)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
-// A main window whose material list already holds n lines.
-qv::MainWindow* WindowWithLines(int n) {
-    auto* window = new qv::MainWindow;
-    auto* list = window->findChild<QTreeWidget*>(QStringLiteral("报表框"));
-    for (const auto& row : SampleLines(n)) {
-        auto* item = new QTreeWidgetItem(list);
-        item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
-        item->setCheckState(0, Qt::Unchecked);
-        for (int c = 0; c < 4; ++c)
-            item->setText(c, QString::fromStdString(row[static_cast<std::size_t>(c)]));
+// The shown, unfolded main window with n lines in its material list. Each
+// measured action runs from its event to the end of the repaint it causes.
+class ShownWindow {
+  public:
+    explicit ShownWindow(int n) : window(qv::MainWindow::Load()) {
+        auto* list = find<QTreeWidget>("报表框");
+        for (const auto& row : SampleLines(n)) {
+            QStringList texts;
+            for (const std::string& text : row)
+                texts.append(QString::fromStdString(text));
+            list->addTopLevelItem(new qv::MaterialLine(texts));
+        }
+        (void)QTest::qWaitForWindowExposed(window);
+        QTest::mousePress(find<QWidget>("折叠开关"), Qt::LeftButton);
+        Settle();
     }
-    return window;
+    ~ShownWindow() { delete window; }
+    ShownWindow(const ShownWindow&) = delete;
+    ShownWindow& operator=(const ShownWindow&) = delete;
+
+    template <typename T>
+    T* find(const char* name) const {
+        return window->findChild<T*>(QString::fromUtf8(name));
+    }
+    static void Settle() {
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+    }
+    // Seconds from the action to the end of its repaint.
+    template <typename F>
+    static double Timed(F action) {
+        const auto start = std::chrono::steady_clock::now();
+        action();
+        Settle();
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    }
+
+    qv::MainWindow* window;
+};
+
+// 1,000 and 10,000 lines, timed from the action to the end of its repaint.
+void AtScale(benchmark::internal::Benchmark* benchmark) {
+    benchmark->Arg(1000)->Arg(10000)->UseManualTime()->Unit(benchmark::kMillisecond);
 }
 
 void BM_AddToLongList(benchmark::State& state) {
-    qv::MainWindow* window = WindowWithLines(10000);
-    auto* series = window->findChild<QComboBox*>(QStringLiteral("主框H98"));
+    ShownWindow shown(static_cast<int>(state.range(0)));
+    auto* series = shown.find<QComboBox>("主框H98");
     series->setCurrentIndex(0);
     QMetaObject::invokeMethod(series, "activated", Q_ARG(int, 0));
-    window->findChild<QLineEdit*>(QStringLiteral("长度热H"))->setText(QStringLiteral("6"));
-    auto* add = window->findChild<QPushButton*>(QStringLiteral("添加汇总"));
+    shown.find<QLineEdit>("长度热H")->setText(QStringLiteral("6"));
+    auto* add = shown.find<QPushButton>("添加汇总");
+    add->click(); // the sample lines come unsorted: the first add sorts them all
+    ShownWindow::Settle();
     for (auto _ : state)
-        add->click();
-    delete window;
+        state.SetIterationTime(ShownWindow::Timed([add] { add->click(); }));
 }
-BENCHMARK(BM_AddToLongList)->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(BM_AddToLongList)->Apply(AtScale)->Iterations(20);
+
+void SelectAll(benchmark::State& state, bool tick) {
+    ShownWindow shown(static_cast<int>(state.range(0)));
+    auto* box = shown.find<QCheckBox>("选择全部");
+    for (auto _ : state) {
+        if (box->isChecked() == tick) {
+            box->click();
+            ShownWindow::Settle();
+        }
+        state.SetIterationTime(ShownWindow::Timed([box] { box->click(); }));
+    }
+}
+void BM_SelectAll(benchmark::State& state) {
+    SelectAll(state, true);
+}
+void BM_UnselectAll(benchmark::State& state) {
+    SelectAll(state, false);
+}
+BENCHMARK(BM_SelectAll)->Apply(AtScale)->Iterations(10);
+BENCHMARK(BM_UnselectAll)->Apply(AtScale)->Iterations(10);
+
+void BM_OpenSummary(benchmark::State& state) {
+    ShownWindow shown(static_cast<int>(state.range(0)));
+    auto* build = shown.find<QPushButton>("全部汇总");
+    auto* close = shown.find<QPushButton>("关闭表格");
+    for (auto _ : state) {
+        state.SetIterationTime(ShownWindow::Timed([build] { build->click(); }));
+        close->click();
+        ShownWindow::Settle();
+    }
+}
+BENCHMARK(BM_OpenSummary)->Apply(AtScale)->Iterations(10);
 
 void BM_SummaryAndPdf(benchmark::State& state) {
-    qv::MainWindow* window = WindowWithLines(1000);
-    auto* build = window->findChild<QPushButton*>(QStringLiteral("全部汇总"));
-    auto* close = window->findChild<QPushButton*>(QStringLiteral("关闭表格"));
-    auto* grid = window->findChild<QTableWidget*>(QStringLiteral("汇总表"));
+    ShownWindow shown(1000);
+    auto* build = shown.find<QPushButton>("全部汇总");
+    auto* close = shown.find<QPushButton>("关闭表格");
+    auto* grid = shown.find<QTableWidget>("汇总表");
     QTemporaryDir dir;
     for (auto _ : state) {
         build->click();
@@ -96,7 +163,6 @@ void BM_SummaryAndPdf(benchmark::State& state) {
         qv::RenderSummaryTable(*grid, printer);
         close->click();
     }
-    delete window;
 }
 BENCHMARK(BM_SummaryAndPdf)->Unit(benchmark::kMillisecond)->Iterations(5);
 

@@ -8,8 +8,10 @@
 #include "sections/materialtable.h"
 #include "toolkit/widgets.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPrintDialog>
@@ -17,9 +19,11 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <QTreeWidget>
 
+#include <algorithm>
 #include <cmath>
 
 namespace qv {
@@ -47,22 +51,25 @@ QPushButton* Button(QWidget* parent, const char* name, const char* caption, int 
     return button;
 }
 
-// The list view as the sort sees it.
-class ListTable : public SortableTable {
+// Every line as high as one with Chinese text beside its check box, whatever
+// its own text: even lines, and a height the view knows without measuring
+// each of them.
+class EvenLineDelegate : public QStyledItemDelegate {
   public:
-    explicit ListTable(QTreeWidget* list) : list(list) {}
-    bool isReportView() const override { return true; }
-    int rowCount() const override { return list->topLevelItemCount(); }
-    int columnCount() const override { return list->columnCount(); }
-    std::string text(int row, int column) const override {
-        return list->topLevelItem(row)->text(column).toStdString();
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        QSize size = QStyledItemDelegate::sizeHint(option, index);
+        QStyleOptionViewItem tallest = option;
+        initStyleOption(&tallest, index);
+        tallest.text = U("型材规格㎡");
+        tallest.features |= QStyleOptionViewItem::HasDisplay | QStyleOptionViewItem::HasCheckIndicator;
+        const QWidget* view = option.widget;
+        const QStyle* style = view ? view->style() : QApplication::style();
+        size.setHeight(
+            std::max(size.height(),
+                     style->sizeFromContents(QStyle::CT_ItemViewItem, &tallest, QSize(), view).height()));
+        return size;
     }
-    void setText(int row, int column, const std::string& text) override {
-        list->topLevelItem(row)->setText(column, QString::fromStdString(text));
-    }
-
-  private:
-    QTreeWidget* list;
 };
 
 QTableWidgetItem* Cell(QTableWidget* table, int row, int column) {
@@ -78,28 +85,16 @@ void SetCell(QTableWidget* table, int row, int column, const QString& text) {
     Cell(table, row, column)->setText(text);
 }
 
-// Applies a format to every cell of a rectangle, as the grid's range operations do.
-template <typename F>
-void ForCells(QTableWidget* table, int row1, int column1, int row2, int column2, F format) {
-    for (int r = row1; r <= row2; ++r)
-        for (int c = column1; c <= column2; ++c)
-            format(Cell(table, r, c));
-}
-
-void SetFont(QTableWidget* table, int row1, int column1, int row2, int column2, int size, bool bold) {
-    ForCells(table, row1, column1, row2, column2, [&](QTableWidgetItem* item) {
-        QFont font = item->font();
-        if (size > 0)
-            font.setPointSize(size);
-        font.setBold(bold);
-        item->setFont(font);
-    });
-}
-
-void SetAlignment(QTableWidget* table, int row1, int column1, int row2, int column2,
-                  Qt::Alignment alignment) {
-    ForCells(table, row1, column1, row2, column2,
-             [&](QTableWidgetItem* item) { item->setTextAlignment(alignment | Qt::AlignVCenter); });
+// A cell complete with its text, font and alignment before it goes into the
+// grid, so the grid hears of it once.
+void PutCell(QTableWidget* table, int row, int column, const QString& text, const QFont* font,
+             Qt::Alignment alignment = {}) {
+    auto* item = new QTableWidgetItem(text);
+    if (font)
+        item->setFont(*font);
+    if (alignment)
+        item->setTextAlignment(alignment | Qt::AlignVCenter);
+    table->setItem(row, column, item);
 }
 
 } // namespace
@@ -111,6 +106,9 @@ ReportPanel::ReportPanel(RuleSource currentRule, MaterialSource currentMaterial,
     list->setColumnCount(ListColumns);
     list->setHeaderLabels({U("型材规格"), U("计算尺寸"), U("材料重量(Kg)"), U("备注信息")});
     list->setRootIsDecorated(false);
+    list->setUniformRowHeights(true);
+    list->setItemDelegate(new EvenLineDelegate(list));
+    list->header()->setStretchLastSection(false);
     list->setColumnWidth(0, 160);
     list->setColumnWidth(1, 120);
     list->setColumnWidth(2, 110);
@@ -126,6 +124,7 @@ ReportPanel::ReportPanel(RuleSource currentRule, MaterialSource currentMaterial,
     table->setGeometry(2, 4, 504, 264);
     table->horizontalHeader()->hide();
     table->verticalHeader()->hide();
+    table->verticalHeader()->setDefaultSectionSize(28); // the height of every line row
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     titleLabel = Named(new QLabel(U("设置表格标题："), this), "设置标题");
     titleLabel->setGeometry(6, 274, 100, 24);
@@ -139,17 +138,27 @@ ReportPanel::ReportPanel(RuleSource currentRule, MaterialSource currentMaterial,
     closeButton = Button(this, "关闭表格", "关闭汇总表(&C)", 406, 317, 100);
     setListMode(true);
 
-    connect(addButton, &QPushButton::clicked, this, &ReportPanel::onAddToMaterialListClicked);
+    connectAction(addButton, &ReportPanel::onAddToMaterialListClicked);
     connect(list, &QTreeWidget::itemChanged, this, &ReportPanel::onMaterialListCheckChanged);
-    connect(selectAll, &QCheckBox::clicked, this, &ReportPanel::onSelectAllClicked);
-    connect(deleteButton, &QPushButton::clicked, this, &ReportPanel::onDeleteCheckedClicked);
-    connect(buildButton, &QPushButton::clicked, this, &ReportPanel::onBuildSummaryClicked);
+    connectAction(selectAll, &ReportPanel::onSelectAllClicked);
+    connectAction(deleteButton, &ReportPanel::onDeleteCheckedClicked);
+    connectAction(buildButton, &ReportPanel::onBuildSummaryClicked);
     connect(title, &QLineEdit::textChanged, this, &ReportPanel::onTableTitleChanged);
-    connect(printButton, &QPushButton::clicked, this, &ReportPanel::onPrintClicked);
-    connect(previewButton, &QPushButton::clicked, this, &ReportPanel::onPrintPreviewClicked);
-    connect(closeButton, &QPushButton::clicked, this, &ReportPanel::onCloseSummaryClicked);
-    connect(mergeButton, &QPushButton::clicked, this, &ReportPanel::onMergeSameClicked);
-    connect(excelButton, &QPushButton::clicked, this, &ReportPanel::onToExcelClicked);
+    connectAction(printButton, &ReportPanel::onPrintClicked);
+    connectAction(previewButton, &ReportPanel::onPrintPreviewClicked);
+    connectAction(closeButton, &ReportPanel::onCloseSummaryClicked);
+    connectAction(mergeButton, &ReportPanel::onMergeSameClicked);
+    connectAction(excelButton, &ReportPanel::onToExcelClicked);
+}
+
+// A mnemonic clicks its button a moment after the key, and a mode switch may
+// come between: a click acts only on a button that is shown and enabled when
+// it lands.
+void ReportPanel::connectAction(QAbstractButton* button, void (ReportPanel::*handler)()) {
+    connect(button, &QAbstractButton::clicked, this, [this, button, handler] {
+        if (!button->isHidden() && button->isEnabled())
+            (this->*handler)();
+    });
 }
 
 void ReportPanel::setListMode(bool listMode) {
@@ -162,6 +171,7 @@ void ReportPanel::setListMode(bool listMode) {
 
 void ReportPanel::onAddToMaterialListClicked() {
     selectAll->setChecked(false);
+    std::optional<QStringList> added;
     if (const std::optional<MaterialRule> rule = currentRule()) {
         bool valid;
         if (rule->textTest) {
@@ -207,29 +217,134 @@ void ReportPanel::onAddToMaterialListClicked() {
                 const std::string_view name = MaterialTable()[static_cast<std::size_t>(material)].name;
                 remark = QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
             }
-            const QSignalBlocker quiet(list); // texts written here are no check changes
-            auto* line = new QTreeWidgetItem(list);
-            line->setFlags(line->flags() | Qt::ItemIsUserCheckable);
-            line->setCheckState(0, Qt::Unchecked);
-            line->setText(0, rule->spec);
-            line->setText(1, size);
-            line->setText(2, rule->weight);
-            line->setText(3, remark);
+            added = QStringList{rule->spec, size, rule->weight, remark};
         }
     }
-    if (list->topLevelItemCount() > 1)
-        sortList();
+    insertSorted(added);
 }
 
-void ReportPanel::sortList() {
-    const QSignalBlocker quiet(list);
-    ListTable view(list);
-    SortListByColumn(view, 0, true, true, static_cast<int>(SortKind::Text));
+MaterialLine::MaterialLine(const QStringList& texts)
+    : QTreeWidgetItem(texts, Type), key(Utf8ToGbk(texts.value(0).toStdString())) {
+    setFlags(flags() | Qt::ItemIsUserCheckable);
+    setCheckState(0, Qt::Unchecked);
+}
+
+// The copies are taken first: the write reports the change to the list's handlers.
+void MaterialLine::setData(int column, int role, const QVariant& value) {
+    if (column == 0 && (role == Qt::DisplayRole || role == Qt::EditRole))
+        key = Utf8ToGbk(value.toString().toStdString());
+    else if (column == 0 && role == Qt::CheckStateRole)
+        tick = value.toInt() == Qt::Checked;
+    QTreeWidgetItem::setData(column, role, value);
+}
+
+bool MaterialLine::operator<(const QTreeWidgetItem& other) const {
+    if (other.type() != Type)
+        return QTreeWidgetItem::operator<(other);
+    return place < static_cast<const MaterialLine&>(other).place;
+}
+
+namespace {
+
+bool Ticked(const QTreeWidgetItem* item) {
+    if (item->type() == MaterialLine::Type)
+        return static_cast<const MaterialLine*>(item)->ticked();
+    return item->checkState(0) == Qt::Checked;
+}
+
+} // namespace
+
+// The line at an index, as the panel's own kind: a line put into the list
+// from outside is replaced by one with its texts and tick.
+MaterialLine* ReportPanel::line(int index) {
+    QTreeWidgetItem* item = list->topLevelItem(index);
+    if (item->type() == MaterialLine::Type)
+        return static_cast<MaterialLine*>(item);
+    QStringList texts;
+    for (int c = 0; c < ListColumns; ++c)
+        texts.append(item->text(c));
+    auto* own = new MaterialLine(texts);
+    own->setCheckState(0, item->checkState(0));
+    delete list->takeTopLevelItem(index);
+    list->insertTopLevelItem(index, own);
+    return own;
+}
+
+// The list's rule is: append the line, then sort the whole list by
+// spec text, moving texts only: check boxes and the selection stay at
+// their positions. Here the new line goes straight to its place and the lines
+// of reversed runs of equal spec texts move themselves, in one step; the
+// ticks and the selection are put back where they were, and only those that
+// differ are written. The list was sorted after the last add, so the order
+// costs one pass. No pending events run in here, so no other handler can
+// change the list between its reading and its moving.
+void ReportPanel::insertSorted(const std::optional<QStringList>& added) {
+    const QSignalBlocker quiet(list); // ticks written here are no check changes
+    const int old = list->topLevelItemCount();
+    auto* line = added ? new MaterialLine(*added) : nullptr;
+    const int n = old + (line ? 1 : 0);
+    if (n < 2) {
+        if (line)
+            list->addTopLevelItem(line);
+        return;
+    }
+    std::vector<MaterialLine*> lines;
+    std::vector<std::string_view> keys;
+    std::vector<bool> ticks;
+    lines.reserve(static_cast<std::size_t>(n));
+    keys.reserve(static_cast<std::size_t>(n));
+    ticks.reserve(static_cast<std::size_t>(n));
+    for (int i = 0; i < old; ++i) {
+        lines.push_back(this->line(i));
+        keys.emplace_back(lines.back()->sortKey());
+        ticks.push_back(lines.back()->ticked());
+    }
+    if (line) {
+        lines.push_back(line);
+        keys.emplace_back(line->sortKey());
+        ticks.push_back(false); // the box of the line appended at the end
+    }
+    const std::vector<int> order = TextSortOrder(keys, true);
+    const int at = line ? static_cast<int>(std::find(order.begin(), order.end(), old) - order.begin()) : n;
+    bool moves = false;
+    for (int k = 0; k < n; ++k) {
+        const int from = order[static_cast<std::size_t>(k)];
+        lines[static_cast<std::size_t>(from)]->place = k;
+        if (from != old) // where the old lines stand once the new one is in
+            moves = moves || (from < at ? from : from + 1) != k;
+    }
+
+    QItemSelectionModel* selection = list->selectionModel();
+    const QModelIndex current = selection->currentIndex();
+    std::vector<std::pair<int, int>> selectedCells;
+    for (const QModelIndex& index : selection->selectedIndexes())
+        selectedCells.emplace_back(index.row(), index.column());
+    if (line)
+        list->insertTopLevelItem(at, line);
+    if (moves)
+        list->model()->sort(0, Qt::AscendingOrder);
+
+    for (int k = 0; k < n; ++k) {
+        MaterialLine* here = lines[static_cast<std::size_t>(order[static_cast<std::size_t>(k)])];
+        if (here->ticked() != ticks[static_cast<std::size_t>(k)])
+            here->setCheckState(0, ticks[static_cast<std::size_t>(k)] ? Qt::Checked : Qt::Unchecked);
+    }
+    if (current.isValid() || !selectedCells.empty()) {
+        QItemSelection cells;
+        for (const auto& [row, column] : selectedCells) {
+            const QModelIndex cell = list->model()->index(row, column);
+            cells.select(cell, cell);
+        }
+        selection->select(cells, QItemSelectionModel::ClearAndSelect);
+        if (current.isValid())
+            selection->setCurrentIndex(list->model()->index(current.row(), current.column()),
+                                       QItemSelectionModel::NoUpdate);
+    }
 }
 
 void ReportPanel::onMaterialListCheckChanged() {
     for (int i = 0; i < list->topLevelItemCount(); ++i) {
-        if (list->topLevelItem(i)->checkState(0) != Qt::Checked) {
+        if (!Ticked(list->topLevelItem(i))) {
             selectAll->setChecked(false);
             return;
         }
@@ -240,7 +355,8 @@ void ReportPanel::onMaterialListCheckChanged() {
 void ReportPanel::setAllChecks(bool checked) {
     const QSignalBlocker quiet(list);
     for (int i = 0; i < list->topLevelItemCount(); ++i)
-        list->topLevelItem(i)->setCheckState(0, checked ? Qt::Checked : Qt::Unchecked);
+        if (QTreeWidgetItem* each = list->topLevelItem(i); Ticked(each) != checked)
+            each->setCheckState(0, checked ? Qt::Checked : Qt::Unchecked);
 }
 
 void ReportPanel::onSelectAllClicked() {
@@ -253,56 +369,60 @@ void ReportPanel::onSelectAllClicked() {
 void ReportPanel::onDeleteCheckedClicked() {
     const int n = list->topLevelItemCount();
     for (int i = n - 1; i >= 0; --i)
-        if (list->topLevelItem(i)->checkState(0) == Qt::Checked)
+        if (Ticked(list->topLevelItem(i)))
             delete list->takeTopLevelItem(i);
 }
 
 void ReportPanel::onBuildSummaryClicked() {
-    const int n = list->topLevelItemCount();
-    if (n == 0) {
+    if (list->topLevelItemCount() == 0) {
         (void)toolkit::ShowMessage(window(), U("无材料可汇总！"), U("错误信息"));
         return;
     }
     setListMode(false);
     window()->setWindowTitle(TableModeCaption());
+    fillSummaryTable();
+    table->setFocus(); // the pressed button has just been hidden
+}
 
+// Title, header, one row per line and the total. The rows are made at once at
+// the grid's default height, which is that of the line rows.
+void ReportPanel::fillSummaryTable() {
+    const int n = list->topLevelItemCount();
     table->setColumnCount(ListColumns);
+    table->setRowCount(n + 3);
     table->setSpan(0, 0, 1, ListColumns);
-    SetCell(table, 0, 0, title->text());
+
+    QFont titleFont;
+    titleFont.setPointSize(20);
+    titleFont.setBold(true);
+    QFont headerFont;
+    headerFont.setPointSize(16);
+    headerFont.setBold(true);
+    QFont bold;
+    bold.setBold(true);
     const char* header[] = {"型材规格", "计算尺寸", "材料重量(Kg)", "备注信息"};
-    for (int c = 0; c < ListColumns; ++c)
-        SetCell(table, 1, c, U(header[c]));
-    SetAlignment(table, 0, 0, 1, 3, Qt::AlignHCenter);
-    SetFont(table, 0, 0, 0, 3, 20, true);
+    for (int c = 0; c < ListColumns; ++c) {
+        PutCell(table, 0, c, c == 0 ? title->text() : QString(), &titleFont, Qt::AlignHCenter);
+        PutCell(table, 1, c, U(header[c]), &headerFont, Qt::AlignHCenter);
+    }
     table->setRowHeight(0, 40);
-    SetFont(table, 1, 0, 1, 3, 16, true);
     table->setRowHeight(1, 32);
     const int widths[] = {140, 114, 110, 120};
     for (int c = 0; c < ListColumns; ++c)
         table->setColumnWidth(c, widths[c]);
 
+    const Qt::Alignment lineAlignment[] = {Qt::AlignLeft, Qt::AlignRight, Qt::AlignRight, Qt::AlignLeft};
+    double total = 0;
     for (int i = 0; i < n; ++i) {
-        table->insertRow(i + 2);
-        table->setRowHeight(i + 2, 28);
         const QTreeWidgetItem* line = list->topLevelItem(i);
         for (int c = 0; c < ListColumns; ++c)
-            SetCell(table, i + 2, c, line->text(c));
+            PutCell(table, i + 2, c, line->text(c), nullptr, lineAlignment[c]);
+        total = RoundToDecimals(total + TextToNumber(line->text(2).toStdString()), 2);
     }
-    table->insertRow(n + 2);
-    table->setRowHeight(n + 2, 28);
-    SetCell(table, n + 2, 0, U("总    计："));
-    double total = 0;
-    for (int r = 2; r <= n + 2; ++r) {
-        const QTableWidgetItem* weight = table->item(r, 2);
-        total =
-            RoundToDecimals(total + TextToNumber(weight ? weight->text().toStdString() : std::string()), 2);
-    }
-    SetCell(table, n + 2, 2, QString::fromStdString(NumberToText(total)));
-
-    SetFont(table, n + 2, 0, n + 2, 2, 0, true);
-    SetAlignment(table, 2, 0, n + 1, 0, Qt::AlignLeft);
-    SetAlignment(table, 2, 1, n + 2, 2, Qt::AlignRight);
-    SetAlignment(table, 2, 3, n + 1, 3, Qt::AlignLeft);
+    total = RoundToDecimals(total, 2); // the total row's own weight cell, still empty, adds 0
+    PutCell(table, n + 2, 0, U("总    计："), &bold);
+    PutCell(table, n + 2, 1, QString(), &bold, Qt::AlignRight);
+    PutCell(table, n + 2, 2, QString::fromStdString(NumberToText(total)), &bold, Qt::AlignRight);
 }
 
 void ReportPanel::onTableTitleChanged() {
@@ -311,12 +431,14 @@ void ReportPanel::onTableTitleChanged() {
 
 void ReportPanel::onPrintClicked() {
     QPrinter printer(QPrinter::HighResolution);
+    PrepareSummaryPrinter(printer); // the dialog shows this page set-up and may change it
     if (toolkit::RunModal(window(), new QPrintDialog(&printer, window())))
         RenderSummaryTable(*table, printer);
 }
 
 void ReportPanel::onPrintPreviewClicked() {
     QPrinter printer(QPrinter::HighResolution);
+    PrepareSummaryPrinter(printer);
     auto* preview = new QPrintPreviewDialog(&printer, window());
     connect(preview, &QPrintPreviewDialog::paintRequested, this,
             [this](QPrinter* target) { RenderSummaryTable(*table, *target); });
@@ -325,6 +447,7 @@ void ReportPanel::onPrintPreviewClicked() {
 
 void ReportPanel::onCloseSummaryClicked() {
     setListMode(true);
+    list->setFocus();
     window()->setWindowTitle(ClosedTableCaption());
     title->setText(U("材料汇总报表"));
     table->setRowCount(2);

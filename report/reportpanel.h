@@ -4,11 +4,14 @@
 
 #include "sections/sectionpage.h"
 
+#include <QTreeWidgetItem>
 #include <QWidget>
 
 #include <functional>
 #include <optional>
+#include <string>
 
+class QAbstractButton;
 class QCheckBox;
 class QLabel;
 class QLineEdit;
@@ -22,6 +25,28 @@ namespace qv {
 QString ListModeCaption();
 QString TableModeCaption();
 QString ClosedTableCaption();
+
+// One line of the material list: its four texts and its check box. It keeps
+// the sort key of its spec text and its tick beside them, so sorting and
+// ticking a long list read no texts back from the view.
+class MaterialLine : public QTreeWidgetItem {
+  public:
+    static constexpr int Type = QTreeWidgetItem::UserType + 1;
+    explicit MaterialLine(const QStringList& texts);
+
+    const std::string& sortKey() const { return key; }
+    bool ticked() const { return tick; }
+
+    void setData(int column, int role, const QVariant& value) override;
+    // Orders by the place a sort has given the line.
+    bool operator<(const QTreeWidgetItem& other) const override;
+
+  private:
+    friend class ReportPanel;
+    std::string key; // GBK bytes of the spec text
+    bool tick = false;
+    int place = 0;
+};
 
 class ReportPanel : public QWidget {
     Q_OBJECT
@@ -47,9 +72,12 @@ class ReportPanel : public QWidget {
     void onMergeSameClicked() {}
     void onToExcelClicked() {}
 
-    void sortList();
+    void connectAction(QAbstractButton* button, void (ReportPanel::*handler)());
+    void insertSorted(const std::optional<QStringList>& added);
+    MaterialLine* line(int index);
     void setListMode(bool listMode);
     void setAllChecks(bool checked);
+    void fillSummaryTable();
 
     RuleSource currentRule;
     MaterialSource currentMaterial;

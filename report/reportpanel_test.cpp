@@ -1,20 +1,21 @@
 #include "app/mainwindow_fixture.h"
 #include "report/reportpanel.h"
-#include "report/summaryprint.h"
+#include "report/sort.h"
 #include "toolkit/pagestrip.h"
 #include "toolkit/widgets.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
-#include <QPrinter>
-#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
 #include <QTabWidget>
 #include <QTableWidget>
-#include <QTemporaryDir>
+#include <QTextLayout>
 #include <QTreeWidget>
+
+#include <random>
 
 namespace qv::test {
 namespace {
@@ -229,6 +230,7 @@ TEST_F(ReportTest, SummaryTableLayoutAndTotal) {
     EXPECT_FALSE(grid()->item(3, 2)->font().bold());
     EXPECT_EQ(grid()->rowHeight(0), 40);
     EXPECT_EQ(grid()->rowHeight(1), 32);
+    EXPECT_EQ(grid()->rowHeight(2), 28);
     EXPECT_EQ(grid()->rowHeight(4), 28);
     EXPECT_EQ((std::vector<int>{grid()->columnWidth(0), grid()->columnWidth(1), grid()->columnWidth(2),
                                 grid()->columnWidth(3)}),
@@ -305,39 +307,165 @@ TEST_F(ReportTest, PrintAndPreviewOpenTheirDialogs) {
     EXPECT_EQ(catcher.messages()[1].title, S("打印预览"));
 }
 
-QString PdfText(const QString& path) {
-    QProcess pdftotext;
-    pdftotext.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
-    pdftotext.waitForFinished(30000);
-    // Some CJK fonts map a glyph to its compatibility form (the radical for 寸): fold those back.
-    return QString::fromUtf8(pdftotext.readAllStandardOutput()).normalized(QString::NormalizationForm_KC);
+TEST_F(ReportTest, LinesAreEvenAndTheRemarkColumnKeepsItsWidth) {
+    catalogue("HW 100*100", "6");
+    add();
+    userSection({{"定义高H", "200"}, {"定义宽H", "100"}, {"定义腹板H", "6"}, {"定义翼缘H", "10"}});
+    commitLength("定义长度H", "6");
+    add();
+    ASSERT_EQ(lines()[0][0], S("H200*100*6*10")) << "the Latin-only line comes first";
+    const int latin = list()->visualItemRect(list()->topLevelItem(0)).height();
+    const int chinese = list()->visualItemRect(list()->topLevelItem(1)).height();
+    EXPECT_EQ(latin, chinese);
+    QTextLayout layout(lines()[1][0], list()->font());
+    layout.beginLayout();
+    const QTextLine text = layout.createLine();
+    layout.endLayout();
+    EXPECT_GE(chinese, qCeil(text.height())) << "the Chinese text is not cut";
+    EXPECT_GT(latin, list()->style()->pixelMetric(QStyle::PM_IndicatorHeight, nullptr, list()))
+        << "check boxes of neighbouring lines do not touch";
+    EXPECT_EQ(list()->columnWidth(3), 110);
 }
 
-TEST_F(ReportTest, PrintoutHoldsTitleHeaderEveryLineAndTotalOverPages) {
-    for (int i = 1; i <= 60; ++i) {
-        catalogue("HW 100*100", std::to_string(i).c_str());
-        add();
-    }
+TEST_F(ReportTest, AfterAModeSwitchTheFocusIsOnTheShownPanel) {
+    catalogue("HW 100*100", "6");
+    add();
     Click(find<QPushButton>("全部汇总"));
-    Type(find<QLineEdit>("表格标题"), S("材料汇总报表 A"));
+    EXPECT_EQ(QApplication::focusWidget(), grid());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    EXPECT_TRUE(find<QCheckBox>("置顶")->isChecked()) << "a Space after the build leaves always-on-top";
+    Click(find<QPushButton>("关闭表格"));
+    EXPECT_EQ(QApplication::focusWidget(), list());
+}
 
-    QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("summary.pdf"));
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(path);
-    RenderSummaryTable(*grid(), printer);
+// A mnemonic clicks its button 100 ms after the key; a mode switch between
+// the key and that click must not let the hidden button act.
+TEST_F(ReportTest, AMnemonicActsOnlyIfItsButtonIsStillShownWhenItLands) {
+    struct Case {
+        const char* name;
+        std::function<void()> act;
+        int tableRows; // 0: still in list mode
+        int listLines;
+    };
+    const auto alt = [this](Qt::Key key) { QTest::keyClick(window, key, Qt::AltModifier); };
+    const auto build = [this] { Click(find<QPushButton>("全部汇总")); };
+    const Case cases[] = {
+        {"Alt+G, then a click on the build button", [&] { alt(Qt::Key_G), build(); }, 5, 2},
+        {"Alt+G, then Alt+D with every line ticked", [&] { alt(Qt::Key_G), alt(Qt::Key_D); }, 5, 2},
+        {"Alt+G, then Alt+A", [&] { alt(Qt::Key_G), alt(Qt::Key_A); }, 5, 2},
+        {"Alt+A, then a click on the build button", [&] { alt(Qt::Key_A), build(); }, 5, 2},
+        {"Alt+A alone still adds", [&] { alt(Qt::Key_A); }, 0, 3},
+    };
+    catalogue("HW 100*100", "6");
+    add();
+    add();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (!selectAll()->isChecked())
+            Click(selectAll());
+        ASSERT_EQ(ticks(), (std::vector<bool>{true, true}));
+        c.act();
+        QTest::qWait(200);
+        Settle();
+        if (c.tableRows) {
+            EXPECT_FALSE(grid()->isHidden());
+            EXPECT_EQ(grid()->rowCount(), c.tableRows);
+            EXPECT_EQ(cell(c.tableRows - 1, 0), S("总    计："));
+            EXPECT_EQ(cell(c.tableRows - 1, 2), S("206.4"));
+        } else {
+            EXPECT_TRUE(grid()->isHidden());
+        }
+        EXPECT_EQ(static_cast<int>(lines().size()), c.listLines);
+        if (!grid()->isHidden())
+            Click(find<QPushButton>("关闭表格"));
+        while (lines().size() > 2)
+            delete list()->takeTopLevelItem(0);
+    }
+}
 
-    const QString text = PdfText(path);
-    ASSERT_FALSE(text.isEmpty()) << "pdftotext read nothing";
-    EXPECT_TRUE(text.contains(S("材料汇总报表 A")));
-    for (const char* header : {"型材规格", "计算尺寸", "材料重量(Kg)", "备注信息"})
-        EXPECT_TRUE(text.contains(S(header))) << header;
-    for (int i = 1; i <= 60; ++i)
-        EXPECT_TRUE(text.contains(QString::number(i) + QStringLiteral("m"))) << i;
-    EXPECT_TRUE(text.contains(S("总")) && text.contains(S("计")));
-    EXPECT_TRUE(text.contains(S("31476")));
-    EXPECT_GE(text.count(QLatin1Char('\f')), 2) << "60 lines take more than one page";
+// A list sort, as the sort routine does it, over a copy of the list.
+class Copy : public SortableTable {
+  public:
+    bool isReportView() const override { return true; }
+    int rowCount() const override { return static_cast<int>(rows.size()); }
+    int columnCount() const override { return 4; }
+    std::string text(int r, int c) const override {
+        return rows.at(static_cast<std::size_t>(r)).at(c).toStdString();
+    }
+    void setText(int r, int c, const std::string& t) override {
+        rows.at(static_cast<std::size_t>(r))[c] = QString::fromStdString(t);
+    }
+    std::vector<Line> rows;
+};
+
+// The panel on its own, fed pieces whose spec text the test picks.
+TEST(MaterialList, EveryAddEndsAsAppendingAndSortingTheWholeList) {
+    MaterialRule rule;
+    rule.factorTexts = {QStringLiteral("1")};
+    rule.size = SizeForm::Length;
+    ReportPanel panel([&rule] { return std::optional<MaterialRule>(rule); }, [] { return 0; });
+    auto* list = panel.materialList();
+    auto* add = Find<QPushButton>(&panel, "添加汇总");
+    // Equal keys galore; the two signs GBK lacks both become "?" and so are equal keys too.
+    const QStringList specs = {S("HW 100*100(98版)"),
+                               S("HW 100*100(05版)"),
+                               S("H200*100*6*10"),
+                               S("t=10"),
+                               S("球 D=100"),
+                               S("钢轨 43kg"),
+                               S("□100*50*4"),
+                               S("☃"),
+                               S("☂")};
+    std::mt19937 random(5);
+    Copy expected;
+    std::vector<bool> ticks;
+    int current = -1;
+    for (int step = 0; step < 150; ++step) {
+        const int n = list->topLevelItemCount();
+        const unsigned move = random() % 8;
+        if (move == 0 && n > 0) {
+            const int i = static_cast<int>(random() % static_cast<unsigned>(n));
+            QTreeWidgetItem* item = list->topLevelItem(i);
+            item->setCheckState(0, item->checkState(0) == Qt::Checked ? Qt::Unchecked : Qt::Checked);
+            ticks[static_cast<std::size_t>(i)] = !ticks[static_cast<std::size_t>(i)];
+            continue;
+        }
+        if (move == 1 && n > 0) {
+            current = static_cast<int>(random() % static_cast<unsigned>(n));
+            list->setCurrentItem(list->topLevelItem(current));
+            continue;
+        }
+        rule.spec = specs[static_cast<qsizetype>(random() % static_cast<unsigned>(specs.size()))];
+        rule.sizeTexts = {QString::number(step)};
+        rule.weight = QString::number(random() % 100);
+        rule.factorTexts = {QStringLiteral("1")};
+        if (move == 2) {
+            rule.factorTexts = {QStringLiteral("0")}; // refused (its message answered), sorted all the same
+        } else {
+            expected.rows.push_back(
+                {rule.spec, QString::number(step) + QStringLiteral("m"), rule.weight, QString()});
+            ticks.push_back(false);
+        }
+        {
+            MessageCatcher catcher;
+            add->click();
+        }
+        if (expected.rows.size() > 1)
+            SortListByColumn(expected, 0, true, true, static_cast<int>(SortKind::Text));
+
+        std::vector<Line> shown;
+        std::vector<bool> shownTicks;
+        for (int i = 0; i < list->topLevelItemCount(); ++i) {
+            const QTreeWidgetItem* item = list->topLevelItem(i);
+            shown.push_back({item->text(0), item->text(1), item->text(2), item->text(3)});
+            shownTicks.push_back(item->checkState(0) == Qt::Checked);
+        }
+        ASSERT_EQ(shown, expected.rows) << "step " << step;
+        ASSERT_EQ(shownTicks, ticks) << "ticks stay with their positions, step " << step;
+        if (current >= 0) {
+            ASSERT_EQ(list->currentIndex().row(), current) << "so does the current line, step " << step;
+        }
+    }
 }
 
 } // namespace

@@ -51,22 +51,15 @@ std::vector<int> SelectionOrder(const std::vector<Entry>& entries, bool ascendin
     return order;
 }
 
-// Text keys order strictly, so the same selection is a sort: by key, and among
-// equal keys the later line first.
+// Text keys order strictly, so the same selection is a sort. The entries are in line order.
 std::vector<int> TextOrder(std::vector<Entry> entries, bool ascending, bool caseSensitive) {
-    for (Entry& entry : entries)
+    std::vector<std::string_view> keys;
+    keys.reserve(entries.size());
+    for (Entry& entry : entries) {
         entry.key = Utf8ToGbk(caseSensitive ? entry.key : AsciiUpper(entry.key));
-    std::sort(entries.begin(), entries.end(), [ascending](const Entry& a, const Entry& b) {
-        const int c = CompareGbkBytes(a.key, b.key);
-        if (c != 0)
-            return ascending ? c < 0 : c > 0;
-        return a.index > b.index;
-    });
-    std::vector<int> order;
-    order.reserve(entries.size());
-    for (const Entry& entry : entries)
-        order.push_back(entry.index);
-    return order;
+        keys.emplace_back(entry.key);
+    }
+    return TextSortOrder(keys, ascending);
 }
 
 bool ReadInt(const std::string& text, std::size_t& pos, std::size_t digits, int& value) {
@@ -80,6 +73,49 @@ bool ReadInt(const std::string& text, std::size_t& pos, std::size_t digits, int&
 }
 
 } // namespace
+
+std::vector<int> TextSortOrder(const std::vector<std::string_view>& keys, bool ascending) {
+    const auto before = [ascending](std::string_view a, std::string_view b) {
+        const int c = CompareGbkBytes(a, b);
+        return ascending ? c < 0 : c > 0;
+    };
+    const int n = static_cast<int>(keys.size());
+    const auto key = [&keys](int i) { return keys[static_cast<std::size_t>(i)]; };
+    std::vector<int> order;
+    order.reserve(keys.size());
+    const int last = n - 1;
+    bool prefixInOrder = true;
+    for (int i = 0; i + 1 < last && prefixInOrder; ++i)
+        prefixInOrder = !before(key(i + 1), key(i));
+    if (!prefixInOrder) {
+        order.resize(keys.size());
+        std::iota(order.begin(), order.end(), 0);
+        std::sort(order.begin(), order.end(), [&](int a, int b) {
+            if (before(key(a), key(b)))
+                return true;
+            return !before(key(b), key(a)) && a > b;
+        });
+        return order;
+    }
+    // Each run of equal keys comes out reversed, and the last line goes first
+    // among the keys that are not before its own.
+    bool placed = n == 0;
+    for (int start = 0; start < last;) {
+        int end = start + 1;
+        while (end < last && CompareGbkBytes(key(end), key(start)) == 0)
+            ++end;
+        if (!placed && !before(key(start), key(last))) {
+            order.push_back(last);
+            placed = true;
+        }
+        for (int i = end - 1; i >= start; --i)
+            order.push_back(i);
+        start = end;
+    }
+    if (!placed)
+        order.push_back(last);
+    return order;
+}
 
 double TextToDateTime(const std::string& text) {
     // Accepts YYYY-MM-DD or YYYY/MM/DD, optionally followed by HH:MM or HH:MM:SS.

@@ -2,6 +2,8 @@
 #pragma once
 
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace qv {
 
@@ -24,6 +26,11 @@ enum class SortKind { Integer = 3, Number = 6, DateTime = 8, Text = 10 };
 // check box stays with its position. Returns the result text.
 std::string SortListByColumn(SortableTable& table, int column, bool ascending = true,
                              bool caseSensitive = false, int kind = static_cast<int>(SortKind::Text));
+
+// The order SortListByColumn gives text keys (already in GBK bytes): by key,
+// and among equal keys the later line first. Linear when every line but the
+// last is in that order already, as a list sorted after each append is.
+std::vector<int> TextSortOrder(const std::vector<std::string_view>& gbkKeys, bool ascending);
 
 // A date and time text as a number that orders like it; 0 when it is none.
 double TextToDateTime(const std::string& text);

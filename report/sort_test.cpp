@@ -130,9 +130,11 @@ std::vector<int> LiteralTextSelection(const Strings& keys, bool ascending) {
     return order;
 }
 
+const Strings Pieces = {"H", "HW", "t=", "球", "钢", "1", "2", " ", "(98版)", "(05版)", ""};
+
 TEST(SortListByColumn, TextOrderEqualsTheRepeatedSelection) {
     std::mt19937 random(7);
-    const Strings pieces = {"H", "HW", "t=", "球", "钢", "1", "2", " ", "(98版)", "(05版)", ""};
+    const Strings& pieces = Pieces;
     for (int round = 0; round < 200; ++round) {
         Strings keys;
         const int n = 1 + static_cast<int>(random() % 30);
@@ -145,6 +147,32 @@ TEST(SortListByColumn, TextOrderEqualsTheRepeatedSelection) {
         for (const std::string& index : t.column(1))
             order.push_back(std::stoi(index));
         ASSERT_EQ(order, LiteralTextSelection(keys, ascending)) << "round " << round;
+    }
+}
+
+// The material list sorts after every add, refused ones too: a sorted list
+// with one line appended, or none, takes the short way through the sort.
+TEST(SortListByColumn, SortingAfterEachAppendEqualsTheRepeatedSelection) {
+    std::mt19937 random(13);
+    for (int round = 0; round < 60; ++round) {
+        const bool ascending = random() % 2 == 0;
+        VectorTable t = Lines({});
+        for (int step = 0; step < 40; ++step) {
+            if (random() % 4 != 0)
+                t.rows.push_back({Pieces[random() % Pieces.size()] + Pieces[random() % Pieces.size()],
+                                  std::to_string(step), "", ""});
+            if (t.rows.empty())
+                continue;
+            const auto before = t.rows;
+            SortListByColumn(t, 0, ascending, true, 10);
+            std::vector<std::vector<std::string>> expected;
+            Strings keys;
+            for (const auto& row : before)
+                keys.push_back(row[0]);
+            for (const int i : LiteralTextSelection(keys, ascending))
+                expected.push_back(before[static_cast<std::size_t>(i)]);
+            ASSERT_EQ(t.rows, expected) << "round " << round << ", step " << step;
+        }
     }
 }
 

@@ -57,9 +57,12 @@ toolkit::Picture* Drawing(QWidget* parent, const char* name, const char* resourc
 }
 
 void UnitWithPower(QWidget* parent, const char* unit, const char* base, const char* power, int x, int y) {
-    QLabel* label = Caption(parent, unit, x, y, 40);
-    QLabel* raised = Caption(
-        parent, power, x + QFontMetrics(label->font()).horizontalAdvance(QString::fromUtf8(base)), y - 5, 8);
+    // The power is part of its unit: the unit's box reaches up over it, its text stays on the row.
+    constexpr int Raise = 5;
+    QLabel* label = Caption(parent, unit, x, y - Raise, 40, 20 + Raise);
+    label->setContentsMargins(0, Raise, 0, 0);
+    QLabel* raised =
+        Caption(label, power, QFontMetrics(label->font()).horizontalAdvance(QString::fromUtf8(base)), 0, 8);
     QFont small = raised->font();
     small.setPointSizeF(small.pointSizeF() * 0.7);
     raised->setFont(small);

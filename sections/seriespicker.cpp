@@ -27,19 +27,20 @@ SeriesPicker::SeriesPicker(const SeriesCatalogue& catalogue, const CatalogueFiel
 QWidget* SeriesPicker::buildPage(const EditionPageNames& names) {
     auto* page = new QWidget;
     auto* box = NamedIf(new QGroupBox(toolkit::U("选择规格："), page), names.group);
-    box->setGeometry(2, 0, 182, 80);
-    NamedIf(Caption(box, "主干选项：", 6, 20, 66), names.seriesLabel);
-    NamedIf(Caption(box, "分支选项：", 6, 50, 66), names.sizeLabel);
+    box->setGeometry(2, 0, 184, 80);
+    NamedIf(Caption(box, "主干选项：", 6, 20, 62), names.seriesLabel);
+    NamedIf(Caption(box, "分支选项：", 6, 50, 62), names.sizeLabel);
 
+    // Wide enough for the longest designation, "HN 1000*300".
     series = Named(new QComboBox(box), names.series);
-    series->setGeometry(72, 20, 104, 22);
+    series->setGeometry(68, 20, 112, 22);
     for (const SeriesItem& item : catalogue.items())
         series->addItem(Text(item.itemText));
     series->setCurrentIndex(-1);
     toolkit::SetWhiteBackground(series, true);
 
     sizes = Named(new QComboBox(box), names.sizes);
-    sizes->setGeometry(72, 50, 104, 22);
+    sizes->setGeometry(68, 50, 112, 22);
     toolkit::SetInputEnabled(sizes, false);
 
     connect(series, &QComboBox::activated, this, &SeriesPicker::onSeriesSelected);

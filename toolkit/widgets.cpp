@@ -18,6 +18,8 @@
 #include <QRegularExpressionValidator>
 #include <QScreen>
 #include <QSvgRenderer>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QToolTip>
 #include <QTranslator>
 
@@ -217,6 +219,18 @@ void SetWhiteBackground(QWidget* widget, bool white) {
 
 bool HasWhiteBackground(const QWidget* widget) {
     return widget->property(WhiteProperty).toBool();
+}
+
+void MakeInnerTabs(QTabWidget* tabs) {
+    tabs->setUsesScrollButtons(false);
+    // Neighbouring tabs share their side border, which leaves each caption 4 px of padding.
+    tabs->tabBar()->setStyleSheet(
+        QStringLiteral("QTabBar::tab { padding: 2px 4px 5px 4px; margin-top: 2px; border: 1px solid #9a9a9a;"
+                       " border-bottom: none; background: #d9d9d9; color: #4a4a4a; }"
+                       "QTabBar::tab:!first { margin-left: -1px; }"
+                       "QTabBar::tab:hover:!selected { background: #e6e6e6; }"
+                       "QTabBar::tab:selected { margin-top: 0px; border-top: 3px solid #2b5797;"
+                       " background: palette(window); color: palette(window-text); }"));
 }
 
 bool RunModal(QWidget* parent, QDialog* dialog) {

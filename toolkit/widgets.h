@@ -11,6 +11,7 @@
 #include <initializer_list>
 
 class QSvgRenderer;
+class QTabWidget;
 
 namespace qv::toolkit {
 
@@ -129,6 +130,11 @@ void MakeOutput(QLineEdit* box);
 void SetInputEnabled(QWidget* input, bool enabled);
 void SetWhiteBackground(QWidget* widget, bool white);
 bool HasWhiteBackground(const QWidget* widget);
+
+// An inner tab control of a page: every caption whole with room at both ends,
+// the current tab marked by a coloured top edge and the page's own ground, the
+// others set back on a darker ground; no scroll arrows.
+void MakeInnerTabs(QTabWidget* tabs);
 
 // Modal message: one OK button, no icon. The program may end from the tray
 // while the message is open: the message then closes, the window goes once the

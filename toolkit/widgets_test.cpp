@@ -2,8 +2,11 @@
 
 #include "toolkit/testsupport/uitest.h"
 
+#include <QImage>
 #include <QLabel>
 #include <QRegularExpression>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTest>
 #include <QToolTip>
 
@@ -59,6 +62,27 @@ TEST(RedToolTip, ShowsOnOneLineInAReadableRed) {
         EXPECT_GE(toolkit::ContrastRatio(QColor(colour.captured(1)), ground), 4.5);
     }
     QToolTip::hideText();
+}
+
+// The current inner tab alone wears the blue top edge, and a switch moves it.
+TEST(InnerTabs, MarkTheCurrentTabAlone) {
+    const QColor mark(0x2b, 0x57, 0x97);
+    QTabWidget tabs;
+    tabs.resize(192, 108);
+    for (const char* caption : {"热轧98版", "热轧05版", "自定义截面"})
+        tabs.addTab(new QWidget, QString::fromUtf8(caption));
+    toolkit::MakeInnerTabs(&tabs);
+    tabs.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&tabs));
+    for (const int current : {0, 2, 1}) {
+        SwitchTab(&tabs, current);
+        const QImage bar = tabs.tabBar()->grab().toImage();
+        for (int i = 0; i < tabs.count(); ++i) {
+            SCOPED_TRACE("current " + std::to_string(current) + ", tab " + std::to_string(i));
+            const QRect tab = tabs.tabBar()->tabRect(i);
+            EXPECT_EQ(bar.pixelColor(tab.center().x(), 1) == mark, i == current);
+        }
+    }
 }
 
 } // namespace

@@ -11,7 +11,6 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QRadioButton>
-#include <QTabBar>
 #include <QTabWidget>
 
 namespace qv {
@@ -68,9 +67,7 @@ HBeamPage::HBeamPage(PageHost& host, QWidget* parent) : SectionPage(host, parent
 
     innerTab = Named(new QTabWidget(this), "热轧夹H");
     innerTab->setGeometry(4, 4, CatalogueTabWidth, CatalogueTabHeight);
-    // All three captions fit the small tab without scroll arrows.
-    innerTab->setUsesScrollButtons(false);
-    innerTab->tabBar()->setStyleSheet(QStringLiteral("QTabBar::tab { padding: 3px 2px; }"));
+    toolkit::MakeInnerTabs(innerTab);
     const CatalogueFields fields{spec, height, width, web, flange, radius, area, unitWeight, length, weight};
     edition98 = new SeriesPicker(HBeamCatalogue(CatalogueEdition::Edition98), fields, this);
     edition05 = new SeriesPicker(HBeamCatalogue(CatalogueEdition::Edition05), fields, this);
@@ -136,9 +133,9 @@ QWidget* HBeamPage::buildUserPage() {
     Caption(results, "H型钢规格：", 8, 18, 92);
     userSpec = Output(results, "自定义截面H", 100, 18, 214);
     Caption(results, "横截面积(c㎡)：", 8, 40, 92);
-    userArea = Output(results, "定义面积H", 100, 40, 60);
-    Caption(results, "单位重量(Kg/m)：", 164, 40, 92);
-    userUnitWeight = Output(results, "定义单重H", 256, 40, 60);
+    userArea = Output(results, "定义面积H", 100, 40, 56);
+    Caption(results, "单位重量(Kg/m)：", 160, 40, 102);
+    userUnitWeight = Output(results, "定义单重H", 262, 40, 54);
     Caption(results, "计算长度   ：", 8, 62, 92);
     auto* lengthInput = LengthInput(results, "定义长度H", 100, 62, 60);
     connect(lengthInput, &toolkit::LengthEdit::commitRequested, this, &HBeamPage::onUserLengthCommitted);

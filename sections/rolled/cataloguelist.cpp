@@ -2,6 +2,7 @@
 
 #include "toolkit/widgets.h"
 
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -78,6 +79,25 @@ CatalogueList* List(QWidget* parent, const ListCatalogue& catalogue, const char*
     auto* list = Named(new CatalogueList(catalogue, parent), name);
     list->setGeometry(x, y, w, h);
     return list;
+}
+
+toolkit::LengthEdit* BuildWeightGroup(QWidget* parent, const WeightGroupNames& names, const QRect& geometry,
+                                      const WeightGroupBoxes& boxes) {
+    auto* group = new QGroupBox(toolkit::U(names.title), parent);
+    group->setGeometry(geometry);
+    Caption(group, names.specCaption, 8, 16, 88);
+    boxes.spec = Output(group, names.spec, 96, 16, 150);
+    Caption(group, "横截面积(c㎡)：", 8, 36, 88);
+    boxes.area = Output(group, names.area, 96, 36, 56);
+    Caption(group, "单位重量(Kg/m)：", 160, 36, 102);
+    boxes.unitWeight = Output(group, names.unitWeight, 262, 36, 46);
+    Caption(group, "计算长度   ：", 8, 56, 88);
+    toolkit::LengthEdit* length = LengthInput(group, names.length, 96, 55, 70);
+    boxes.length = length;
+    Caption(group, "(m)", 168, 56, 24);
+    Caption(group, "重量统计(Kg)：", 8, 76, 88);
+    boxes.weight = Output(group, names.weight, 96, 76, 90);
+    return length;
 }
 
 } // namespace listpage

@@ -64,6 +64,29 @@ QLabel* Caption(QWidget* parent, const char* text, int x, int y, int w, int h = 
 CatalogueList* List(QWidget* parent, const ListCatalogue& catalogue, const char* name, int x, int y, int w,
                     int h);
 
+// The weight group of the I-beam and channel pages, one quantity a row but
+// area and weight per metre side by side, so that no unit crowds a caption.
+struct WeightGroupNames {
+    const char* title;
+    const char* specCaption;
+    const char* spec;
+    const char* area;
+    const char* unitWeight;
+    const char* length;
+    const char* weight;
+};
+// The page's fields that the group's boxes become.
+struct WeightGroupBoxes {
+    QLineEdit*& spec;
+    QLineEdit*& area;
+    QLineEdit*& unitWeight;
+    QLineEdit*& length;
+    QLineEdit*& weight;
+};
+// Returns the length box, whose commit the page handles.
+toolkit::LengthEdit* BuildWeightGroup(QWidget* parent, const WeightGroupNames& names, const QRect& geometry,
+                                      const WeightGroupBoxes& boxes);
+
 } // namespace listpage
 
 // The add rule of a catalogue page: the spec's byte length times the length, no remark.

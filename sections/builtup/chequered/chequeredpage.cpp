@@ -17,20 +17,13 @@ using toolkit::U;
 
 using namespace layout;
 
-namespace {
-
-// A unit such as "(mm )" with its small raised power over the blank.
-} // namespace
-
 ChequeredPage::ChequeredPage(PageHost& host, QWidget* parent) : SectionPage(host, parent) {
     auto* inputs = new QGroupBox(U("花纹钢板计算参数："), this);
     inputs->setGeometry(4, 2, 484, 156);
 
     patternTab = Named(new QTabWidget(inputs), "花纹钢板夹");
     patternTab->setGeometry(6, 20, 292, 128);
-    // All three captions fit without scroll arrows.
-    patternTab->setUsesScrollButtons(false);
-    patternTab->setStyleSheet(QStringLiteral("QTabBar::tab { padding: 3px 4px; }"));
+    toolkit::MakeInnerTabs(patternTab);
     patternTab->addTab(
         buildPatternPage(patterns[0], ChequeredPattern::RoundBean, "圆豆板表", "圆豆高", "圆豆单重"),
         U("圆豆型花纹钢板"));

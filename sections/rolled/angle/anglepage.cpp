@@ -20,12 +20,13 @@ constexpr int Step = 19;
 
 AnglePage::AnglePage(PageHost& host, QWidget* parent) : SectionPage(host, parent) {
     equalRadio = Named(new QRadioButton(U("等边角钢"), this), "等角框");
-    equalRadio->setGeometry(4, 2, 102, 20);
+    equalRadio->setGeometry(4, 2, 88, 20);
     equalRadio->setChecked(true);
     unequalRadio = Named(new QRadioButton(U("不等边角钢"), this), "不等角框");
-    unequalRadio->setGeometry(108, 2, 102, 20);
-    equalList = List(this, AngleCatalogue(AngleTable::Equal), "等角表", 4, 24, 102, 232);
-    unequalList = List(this, AngleCatalogue(AngleTable::Unequal), "不等角表", 108, 24, 102, 232);
+    unequalRadio->setGeometry(96, 2, 114, 20);
+    // The unequal designations ("∠200*125*18") are longer than the equal ones ("∠200*24").
+    equalList = List(this, AngleCatalogue(AngleTable::Equal), "等角表", 4, 24, 88, 232);
+    unequalList = List(this, AngleCatalogue(AngleTable::Unequal), "不等角表", 96, 24, 114, 232);
     unequalList->setEnabled(false);
 
     auto* dims = new QGroupBox(U("截面特性："), this);
@@ -51,13 +52,13 @@ AnglePage::AnglePage(PageHost& host, QWidget* parent) : SectionPage(host, parent
 
     auto* centroids = new QGroupBox(U("重心矩："), this);
     centroids->setGeometry(214, 98, 146, 75);
-    Caption(centroids, "Zo：", 6, 16, 28);
-    centroid = Output(centroids, "Z0", 32, 16, 38);
-    Caption(centroids, "Zx：", 6, 35, 28);
-    centroidX = Output(centroids, "ZX", 32, 35, 38);
-    Caption(centroids, "Zy：", 6, 54, 28);
-    centroidY = Output(centroids, "ZY", 32, 54, 38);
-    Caption(centroids, "单位：(mm)", 72, 35, 72);
+    Caption(centroids, "Zo：", 6, 16, 30);
+    centroid = Output(centroids, "Z0", 38, 16, 36);
+    Caption(centroids, "Zx：", 6, 35, 30);
+    centroidX = Output(centroids, "ZX", 38, 35, 36);
+    Caption(centroids, "Zy：", 6, 54, 30);
+    centroidY = Output(centroids, "ZY", 38, 54, 36);
+    Caption(centroids, "单位：(mm)", 75, 35, 70);
 
     // The two drawings share one place; the table switch shows one of them.
     equalDrawing = Named(new toolkit::Picture(QStringLiteral(":/drawings/angle-equal.svg"), this), "等角");

@@ -46,25 +46,16 @@ ChannelPage::ChannelPage(PageHost& host, QWidget* parent) : SectionPage(host, pa
         *row.box = Output(dims, row.name, 74, y, 62, DimStep);
         y += DimStep;
     }
-    Caption(dims, "单位：(mm)", 8, y, 80, DimStep);
+    // A little below the last row, whose box its tall line would otherwise touch.
+    Caption(dims, "单位：(mm)", 8, y + 1, 80, DimStep - 1);
 
     auto* drawing = Named(new toolkit::Picture(QStringLiteral(":/drawings/channel.svg"), this), "热槽");
     drawing->setGeometry(324, 6, 164, 132);
 
-    auto* results = new QGroupBox(U("热轧槽钢重量计算"), this);
-    results->setGeometry(176, 156, 314, 100);
-    Caption(results, "槽钢规格：", 8, 16, 88);
-    spec = Output(results, "型材规格C", 96, 16, 150);
-    Caption(results, "横截面积(c㎡)：", 8, 40, 88);
-    area = Output(results, "横截面积C", 96, 40, 50);
-    Caption(results, "单位重量(Kg/m)：", 156, 40, 102);
-    unitWeight = Output(results, "每米单重C", 258, 40, 50);
-    Caption(results, "计算长度   ：", 8, 64, 88);
-    toolkit::LengthEdit* lengthInput = LengthInput(results, "计算长度C", 96, 63, 50);
-    length = lengthInput;
-    Caption(results, "(m)", 148, 64, 22);
-    Caption(results, "重量统计(Kg)：", 172, 64, 86);
-    weight = Output(results, "重量总计C", 258, 64, 50);
+    toolkit::LengthEdit* lengthInput = BuildWeightGroup(
+        this,
+        {"热轧槽钢重量计算", "槽钢规格：", "型材规格C", "横截面积C", "每米单重C", "计算长度C", "重量总计C"},
+        QRect(176, 156, 314, 100), {spec, area, unitWeight, length, weight});
 
     connect(normalList, &CatalogueList::itemPicked, this, &ChannelPage::onNormalChannelSelected);
     connect(lightList, &CatalogueList::itemPicked, this, &ChannelPage::onLightChannelSelected);

@@ -43,20 +43,11 @@ IBeamPage::IBeamPage(PageHost& host, QWidget* parent) : SectionPage(host, parent
     auto* drawing = Named(new toolkit::Picture(QStringLiteral(":/drawings/ibeam.svg"), this), "热工");
     drawing->setGeometry(324, 6, 164, 132);
 
-    auto* results = new QGroupBox(U("热轧工字钢重量计算"), this);
-    results->setGeometry(176, 156, 314, 100);
-    Caption(results, "工字钢规格：", 8, 16, 88);
-    spec = Output(results, "型材规格I", 96, 16, 150);
-    Caption(results, "横截面积(c㎡)：", 8, 40, 88);
-    area = Output(results, "横截面积I", 96, 40, 50);
-    Caption(results, "单位重量(Kg/m)：", 156, 40, 102);
-    unitWeight = Output(results, "每米单重I", 258, 40, 50);
-    Caption(results, "计算长度   ：", 8, 64, 88);
-    toolkit::LengthEdit* lengthInput = LengthInput(results, "计算长度I", 96, 63, 50);
-    length = lengthInput;
-    Caption(results, "(m)", 148, 64, 22);
-    Caption(results, "重量统计(Kg)：", 172, 64, 86);
-    weight = Output(results, "重量总计I", 258, 64, 50);
+    toolkit::LengthEdit* lengthInput =
+        BuildWeightGroup(this,
+                         {"热轧工字钢重量计算", "工字钢规格：", "型材规格I", "横截面积I", "每米单重I",
+                          "计算长度I", "重量总计I"},
+                         QRect(176, 156, 314, 100), {spec, area, unitWeight, length, weight});
 
     connect(normalList, &CatalogueList::itemPicked, this, &IBeamPage::onNormalIBeamSelected);
     connect(lightList, &CatalogueList::itemPicked, this, &IBeamPage::onLightIBeamSelected);

@@ -79,9 +79,7 @@ float UserTeeArea() {
 TeePage::TeePage(PageHost& host, QWidget* parent) : SectionPage(host, parent) {
     innerTab = Named(new QTabWidget(this), "热轧夹T");
     innerTab->setGeometry(4, 4, InnerTabWidth, InnerTabHeight);
-    // All three captions fit the tab without scroll arrows.
-    innerTab->setUsesScrollButtons(false);
-    innerTab->setStyleSheet(QStringLiteral("QTabBar::tab { padding: 3px 2px; }"));
+    toolkit::MakeInnerTabs(innerTab);
 
     auto* dims = new QGroupBox(U("截面特性："), this);
     dims->setGeometry(200, 4, 290, 108);
