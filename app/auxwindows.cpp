@@ -1,7 +1,7 @@
 #include "app/auxwindows.h"
 
 #include "app/mainwindow.h"
-#include "toolkit/tray.h"
+#include "toolkit/lifetime.h"
 #include "toolkit/widgets.h"
 
 #include <QGuiApplication>

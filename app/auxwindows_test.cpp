@@ -22,11 +22,6 @@ QString S(const char* utf8) {
     return QString::fromUtf8(utf8);
 }
 
-void FlushDeletes() {
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    Settle();
-}
-
 std::vector<QWidget*> TopLevels(const char* objectName) {
     std::vector<QWidget*> found;
     for (QWidget* widget : QApplication::topLevelWidgets())

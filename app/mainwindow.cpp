@@ -20,6 +20,7 @@
 #include "sections/rolled/ibeam/ibeampage.h"
 #include "sections/rolled/rail/railpage.h"
 #include "sections/rolled/tee/teepage.h"
+#include "toolkit/lifetime.h"
 #include "toolkit/pagestrip.h"
 #include "toolkit/tray.h"
 #include "toolkit/widgets.h"
@@ -283,7 +284,7 @@ void MainWindow::onRestoreRequested() {
 
 void MainWindow::onExitRequested() {
     trayIcon->remove();
-    deleteLater();
+    toolkit::WindowLifetime::Destroy(this);
 }
 
 void MainWindow::onAlwaysOnTopClicked() {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "app/mainwindow.h"
+#include "toolkit/lifetime.h"
 #include "toolkit/testsupport/uitest.h"
 #include "toolkit/tray.h"
 

@@ -3,6 +3,7 @@
 #include "toolkit/pagestrip.h"
 #include "toolkit/widgets.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -11,11 +12,13 @@
 #include <QMenuBar>
 #include <QPointer>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScreen>
 #include <QTimer>
 #include <QToolButton>
 #include <QToolTip>
 
+#include <functional>
 #include <string>
 
 namespace qv::test {
@@ -219,25 +222,90 @@ TEST_F(MainWindowTest, InputsSelectTheirWholeTextOnFocus) {
 namespace qv::test {
 namespace {
 
-TEST_F(MainWindowTest, ExitFromTheTrayWhileAMessageIsOpenEndsCleanly) {
-    // The tray menu works while a modal message of the window is open.
-    auto* unfold = find<QWidget>("折叠开关");
-    QTest::mousePress(unfold, Qt::LeftButton);
-    Settle();
-    QTimer exitOnMessage;
-    exitOnMessage.setInterval(5);
-    QObject::connect(&exitOnMessage, &QTimer::timeout, &exitOnMessage, [this, &exitOnMessage] {
-        if (!QApplication::activeModalWidget())
-            return;
-        exitOnMessage.stop();
-        window->trayMenu()->actions().value(1)->trigger();
-    });
-    exitOnMessage.start();
-    Click(find<QPushButton>("全部汇总")); // "无材料可汇总！" stays open until the exit
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_EQ(MainWindow::Instance(), nullptr);
-    EXPECT_EQ(programEnds, 1);
-    window = nullptr;
+// The tray menu works while a modal dialog of the window is open; "退出程序" then
+// must not pull the window from under the handler that opened the dialog.
+TEST_F(MainWindowTest, ExitFromTheTrayWhileADialogIsOpenEndsCleanly) {
+    struct Case {
+        const char* name;
+        const char* title; // of the dialog open at the exit
+        std::function<void()> prepare;
+        std::function<void()> open;
+    };
+    const auto unfold = [this] {
+        QTest::mousePress(find<QWidget>("折叠开关"), Qt::LeftButton);
+        Settle();
+    };
+    const auto sphere = [this] {
+        SwitchTab(find<toolkit::PageStrip>("主选择夹"), static_cast<int>(SectionFamily::Sphere));
+        Click(find<QRadioButton>("空心球"));
+        Type(find<QLineEdit>("球直径"), QStringLiteral("1"));
+    };
+    const Case cases[] = {
+        {"text change of the wall box", "错误信息", sphere,
+         [this] { Type(find<QLineEdit>("空心球厚"), QStringLiteral("5")); }},
+        {"pick and list close of the density", "密度更改", sphere,
+         [this] { Pick(find<QComboBox>("密度框"), 3); }},
+        {"space key on the add button", "参数错误", unfold,
+         [this] {
+             auto* add = find<QPushButton>("添加汇总");
+             add->setFocus();
+             PressKey(add, Qt::Key_Space);
+         }},
+        {"Alt key of the add button", "参数错误", unfold,
+         [this] {
+             QTest::keyClick(window, Qt::Key_A, Qt::AltModifier);
+             QTest::qWait(200); // a mnemonic clicks a moment later
+         }},
+        {"click on the summary button", "错误信息", unfold, [this] { Click(find<QPushButton>("全部汇总")); }},
+        {"print preview", "",
+         [this, unfold] {
+             unfold();
+             auto* series = find<QComboBox>("主框H98");
+             Pick(series, series->findText(QString::fromUtf8("HW 100*100")));
+             TypeText(window, "长度热H", QStringLiteral("2"));
+             Click(find<QPushButton>("添加汇总"));
+             Click(find<QPushButton>("全部汇总"));
+         },
+         [this] { Click(find<QPushButton>("打印预览")); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (!window) {
+            window = MainWindow::Load();
+            QApplication::setActiveWindow(window);
+            Settle();
+        }
+        c.prepare();
+        ASSERT_EQ(QApplication::activeModalWidget(), nullptr);
+        const int endsBefore = programEnds;
+        QString openTitle = QStringLiteral("none");
+        QTimer exitOnDialog;
+        exitOnDialog.setInterval(5);
+        QObject::connect(&exitOnDialog, &QTimer::timeout, &exitOnDialog, [&] {
+            QWidget* dialog = QApplication::activeModalWidget();
+            if (!dialog || !dialog->isVisible())
+                return;
+            exitOnDialog.stop();
+            openTitle = dialog->windowTitle();
+            // Through the tray menu as the user chooses it.
+            window->onTrayEvent(toolkit::TrayMenuClick);
+            QMenu* menu = window->trayMenu();
+            QAction* quit = menu->actions().value(1);
+            QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(quit).center());
+        });
+        exitOnDialog.start();
+        c.open();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        Settle();
+        if (*c.title)
+            EXPECT_EQ(openTitle, QString::fromUtf8(c.title));
+        else
+            EXPECT_NE(openTitle, QStringLiteral("none"));
+        EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+        EXPECT_EQ(MainWindow::Instance(), nullptr);
+        EXPECT_EQ(programEnds, endsBefore + 1);
+        window = nullptr;
+    }
 }
 
 } // namespace

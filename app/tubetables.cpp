@@ -2,7 +2,7 @@
 
 #include "app/auxwindows.h"
 #include "app/tubetable_data.h"
-#include "toolkit/tray.h"
+#include "toolkit/lifetime.h"
 #include "toolkit/widgets.h"
 
 #include <QCloseEvent>
@@ -268,7 +268,7 @@ void TubeTableWindow::onTableReturnClicked() {
 void TubeTableWindow::onTableWindowDestroying() {
     QWidget* window = heldWindow;
     heldWindow = nullptr;
-    if (!window)
+    if (!window || toolkit::WindowLifetime::Ending(window))
         return;
     window->show();
     window->setWindowState(window->windowState() & ~Qt::WindowMinimized);

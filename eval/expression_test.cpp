@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstring>
 #include <iterator>
+#include <limits>
 #include <optional>
 #include <ostream>
 #include <random>
@@ -270,6 +271,19 @@ TEST(Expression, ResultsThatAreNoFiniteNumberFail) {
         EXPECT_EQ(out.error, kInput) << input;
         EXPECT_EQ(out.value, kUntouched) << input;
     }
+}
+
+// The largest number's text survives being rewritten by an operation or a bracket.
+TEST(Expression, TheLargestNumberEvaluatesInEveryPosition) {
+    const std::string largest = NumberToText(std::numeric_limits<double>::max());
+    for (const std::string& input : {largest, largest + "+0", "(" + largest + ")", "0+" + largest,
+                                     largest + "*1", "((" + largest + "))-0"}) {
+        const Outcome out = Evaluate(input);
+        EXPECT_TRUE(out.ok) << input;
+        EXPECT_TRUE(std::isfinite(out.value)) << input;
+        EXPECT_NEAR(out.value, std::numeric_limits<double>::max(), 1e294) << input;
+    }
+    EXPECT_FALSE(Evaluate(largest + "*10").ok);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -24,6 +24,12 @@ struct Decimal {
     int exponent = 0;
 };
 
+void DropTrailingZeros(Decimal& d) {
+    while (d.count > 0 && d.digits[static_cast<std::size_t>(d.count - 1)] == '0') {
+        --d.count;
+    }
+}
+
 // Splits the output of to_chars(..., chars_format::scientific[, precision]).
 Decimal ParseScientific(const char* first, const char* last) {
     Decimal d;
@@ -44,16 +50,54 @@ Decimal ParseScientific(const char* first, const char* last) {
         }
         std::from_chars(p, last, d.exponent);
     }
-    while (d.count > 0 && d.digits[static_cast<std::size_t>(d.count - 1)] == '0') {
-        --d.count;
-    }
+    DropTrailingZeros(d);
     return d;
 }
 
-Decimal Significant15(double x) {
+// The decimal's value as the nearest double; false when that lies beyond the largest double.
+bool ToDouble(const Decimal& d, double& value) {
+    value = 0.0;
+    if (d.count == 0) {
+        return true;
+    }
     char buf[64];
-    const auto res = std::to_chars(buf, buf + sizeof buf, x, std::chars_format::scientific, 14);
+    char* p = buf;
+    *p++ = d.digits[0];
+    *p++ = '.';
+    for (int i = 1; i < d.count; ++i) {
+        *p++ = d.digits[static_cast<std::size_t>(i)];
+    }
+    *p++ = '0';
+    *p++ = 'e';
+    p = std::to_chars(p, buf + sizeof buf, d.exponent).ptr;
+    if (std::from_chars(buf, p, value, std::chars_format::scientific).ec != std::errc()) {
+        // Out of range: below the smallest double it is zero, above the largest no number.
+        value = 0.0;
+        return d.exponent < 0;
+    }
+    if (d.negative) {
+        value = -value;
+    }
+    return std::isfinite(value);
+}
+
+Decimal Scientific(double x, int precision) {
+    char buf[64];
+    const auto res = std::to_chars(buf, buf + sizeof buf, x, std::chars_format::scientific, precision);
     return ParseScientific(buf, res.ptr);
+}
+
+// Fifteen significant digits, rounded to nearest; at the very top of the range, where the nearest
+// such decimal lies beyond the largest double, cut toward zero so the text still reads back.
+Decimal Significant15(double x) {
+    Decimal d = Scientific(x, 14);
+    double back = 0.0;
+    if (d.exponent >= std::numeric_limits<double>::max_exponent10 && !ToDouble(d, back)) {
+        d = Scientific(x, 16);
+        d.count = std::min(d.count, 15);
+        DropTrailingZeros(d);
+    }
+    return d;
 }
 
 // Writes the decimal out in fixed position.
@@ -146,9 +190,13 @@ double RoundToDecimals(double x, int n) {
         return 0.0;
     }
     if (keep < d.count) {
-        const bool up = d.digits[static_cast<std::size_t>(keep)] >= '5';
-        d.count = keep;
-        if (up) {
+        const Decimal cut = [&] {
+            Decimal t = d;
+            t.count = keep;
+            DropTrailingZeros(t);
+            return t;
+        }();
+        if (d.digits[static_cast<std::size_t>(keep)] >= '5') {
             int i = keep - 1;
             while (i >= 0 && d.digits[static_cast<std::size_t>(i)] == '9') {
                 --i;
@@ -162,25 +210,16 @@ double RoundToDecimals(double x, int n) {
                 d.count = 1;
                 ++d.exponent;
             }
+        } else {
+            d = cut;
         }
-        if (d.count == 0) {
-            return 0.0;
-        }
+        double value = 0.0;
+        // Rounding up past the largest double cuts toward zero instead.
+        return ToDouble(d, value) ? value : (ToDouble(cut, value), value);
     }
-    // d.digits[0] is not a zero here, so the scientific text below is well formed.
-    char buf[64];
-    char* p = buf;
-    *p++ = d.digits[0];
-    *p++ = '.';
-    for (int i = 1; i < d.count; ++i) {
-        *p++ = d.digits[static_cast<std::size_t>(i)];
-    }
-    *p++ = '0';
-    *p++ = 'e';
-    p = std::to_chars(p, buf + sizeof buf, d.exponent).ptr;
     double value = 0.0;
-    std::from_chars(buf, p, value, std::chars_format::scientific);
-    return d.negative ? -value : value;
+    ToDouble(d, value); // the 15 digits always read back
+    return value;
 }
 
 std::string FormatRounded(double x, int n) {

@@ -19,7 +19,9 @@ inline constexpr double RealTolerance = 1e-7;
 double TextToNumber(std::string_view text);
 
 // The value rounded to 15 significant digits as a plain decimal: no exponent, no trailing zeros,
-// no trailing point, never "-0". NaN and infinities give "0".
+// no trailing point, never "-0". Where the nearest such decimal would lie beyond the largest
+// double, the last digit is cut toward zero instead, so a finite value's text always reads back
+// as a finite value. NaN and infinities give "0".
 std::string NumberToText(double x);
 
 // The shortest plain decimal that reads back as the same float (through TextToNumber and a
@@ -28,7 +30,8 @@ std::string SingleToText(float f);
 
 // Rounds half away from zero to n decimals. The decision is made on the value's 15-digit decimal
 // text, so 1.005 rounds to 1.01 as the reader of "1.005" expects. Returns the double nearest to the
-// rounded decimal; a result of zero is +0. NaN and infinities are returned unchanged.
+// rounded decimal; a result of zero is +0. Where rounding up would pass the largest double, the
+// last kept digit is cut toward zero instead. NaN and infinities are returned unchanged.
 double RoundToDecimals(double x, int n);
 
 // NumberToText(RoundToDecimals(x, n)): at most n decimals, trailing zeros dropped.

@@ -139,6 +139,51 @@ TEST(RoundToDecimals, GivesTheDoubleNearestToTheRoundedDecimal) {
     EXPECT_TRUE(std::isnan(RoundToDecimals(std::numeric_limits<double>::quiet_NaN(), 2)));
 }
 
+// At the top of the range the nearest 15-digit decimal lies beyond the largest double; the texts
+// and roundings there must stay finite numbers.
+TEST(TopOfTheRange, TextsReadBackAndRoundingsStayFinite) {
+    constexpr double Max = std::numeric_limits<double>::max();
+    EXPECT_EQ(NumberToText(Max), "17976931348623100" + std::string(292, '0'));
+    EXPECT_EQ(NumberToText(-Max), "-17976931348623100" + std::string(292, '0'));
+    // 1.797693134862315e308 is the last 15-digit decimal below the largest double: exact there.
+    EXPECT_EQ(NumberToText(1.79769313486231e308), "17976931348623100" + std::string(292, '0'));
+    EXPECT_EQ(NumberToText(1.79769313486230e308), "17976931348623000" + std::string(292, '0'));
+
+    double x = Max;
+    for (int i = 0; i < 3000; ++i, x = std::nextafter(x, 0.0)) {
+        for (const double v : {x, -x}) {
+            const double back = TextToNumber(NumberToText(v));
+            ASSERT_TRUE(std::isfinite(back)) << v;
+            ASSERT_NEAR(back, v, std::fabs(v) * 1e-14) << v;
+            for (const int n : {2, 3}) {
+                const double rounded = RoundToDecimals(v, n);
+                ASSERT_TRUE(std::isfinite(rounded)) << v;
+                ASSERT_NEAR(rounded, v, std::fabs(v) * 1e-14) << v;
+                ASSERT_TRUE(std::isfinite(TextToNumber(FormatRounded(v, n)))) << v;
+            }
+        }
+    }
+    EXPECT_EQ(RoundToDecimals(Max, 2), 1.79769313486231e308);
+    EXPECT_EQ(RoundToDecimals(-Max, 2), -1.79769313486231e308);
+    // Rounding at a high digit whose carry would overflow cuts toward zero there.
+    EXPECT_EQ(RoundToDecimals(Max, -307), 1.7e308);
+    EXPECT_EQ(RoundToDecimals(-Max, -308), -1e308);
+    EXPECT_EQ(RoundToDecimals(9.9e307, -307), 1e308); // rounding up that fits stays nearest
+}
+
+TEST(TopOfTheRange, RoundingGivesZeroOnlyForWhatRoundsToZero) {
+    constexpr double Min = std::numeric_limits<double>::denorm_min();
+    for (const double v : {Min, -Min, std::numeric_limits<double>::min(), 0.004, -0.004}) {
+        EXPECT_EQ(RoundToDecimals(v, 2), 0.0) << v;
+        EXPECT_FALSE(std::signbit(RoundToDecimals(v, 2))) << v;
+    }
+    for (const double v : {0.005, -0.005, 1e300, -1e300, 1.5e308, -1.5e308}) {
+        EXPECT_NE(RoundToDecimals(v, 2), 0.0) << v;
+        EXPECT_EQ(std::signbit(RoundToDecimals(v, 2)), std::signbit(v)) << v;
+    }
+    EXPECT_EQ(RoundToDecimals(Min, 400), Min);
+}
+
 // A comma-decimal C locale must not leak into any conversion.
 class CommaLocale : public ::testing::Test {
   protected:

@@ -1,6 +1,5 @@
 #include "toolkit/tray.h"
 
-#include <QCoreApplication>
 #include <QCursor>
 #include <QMenu>
 #include <QWidget>
@@ -9,8 +8,6 @@ namespace qv::toolkit {
 
 namespace {
 std::optional<bool> availableOverride;
-int openWindows = 0;
-std::function<void()> onLastWindowGone = [] { QCoreApplication::quit(); };
 } // namespace
 
 Tray::Tray(const QIcon& icon, const QString& tip, QObject* parent)
@@ -65,22 +62,6 @@ QIcon Tray::icon() const {
 void Tray::popUp(QMenu* menu) {
     const QRect area = icon_->geometry();
     menu->popup(area.isValid() ? area.center() : QCursor::pos());
-}
-
-void WindowLifetime::Track(QWidget* window) {
-    ++openWindows;
-    QObject::connect(window, &QObject::destroyed, qApp, [] {
-        if (--openWindows == 0 && onLastWindowGone)
-            onLastWindowGone();
-    });
-}
-
-int WindowLifetime::OpenCount() {
-    return openWindows;
-}
-
-void WindowLifetime::SetOnLastWindowGone(std::function<void()> action) {
-    onLastWindowGone = std::move(action);
 }
 
 } // namespace qv::toolkit

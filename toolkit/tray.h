@@ -5,7 +5,6 @@
 #include <QObject>
 #include <QSystemTrayIcon>
 
-#include <functional>
 #include <optional>
 
 class QMenu;
@@ -36,15 +35,6 @@ class Tray : public QObject {
   private:
     QSystemTrayIcon* icon_;
     bool shown = false;
-};
-
-// The program ends when no window of it is left, hidden windows included.
-class WindowLifetime {
-  public:
-    static void Track(QWidget* window);
-    static int OpenCount();
-    // What happens when the last window goes; quitting the event loop by default.
-    static void SetOnLastWindowGone(std::function<void()> action);
 };
 
 } // namespace qv::toolkit

@@ -1,5 +1,7 @@
 #include "toolkit/widgets.h"
 
+#include "toolkit/lifetime.h"
+
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QApplication>
@@ -233,16 +235,14 @@ void MakeInnerTabs(QTabWidget* tabs) {
 
 bool RunModal(QWidget* parent, QDialog* dialog) {
     const QPointer<QWidget> owner(parent);
-    const QPointer<QDialog> guard(dialog);
-    const int result = dialog->exec();
-    delete guard.data();
-    return owner && result == QDialog::Accepted;
+    const int result = WindowLifetime::RunModal(dialog);
+    return owner && !WindowLifetime::Ending(owner) && result == QDialog::Accepted;
 }
 
 bool ShowMessage(QWidget* parent, const QString& text, const QString& title) {
     const QPointer<QWidget> owner(parent);
-    RunModal(parent, new QMessageBox(QMessageBox::NoIcon, title, text, QMessageBox::Ok, parent));
-    return !parent || owner;
+    WindowLifetime::RunModal(new QMessageBox(QMessageBox::NoIcon, title, text, QMessageBox::Ok, parent));
+    return !parent || (owner && !WindowLifetime::Ending(owner));
 }
 
 namespace {

@@ -136,14 +136,14 @@ bool HasWhiteBackground(const QWidget* widget);
 // others set back on a darker ground; no scroll arrows.
 void MakeInnerTabs(QTabWidget* tabs);
 
-// Modal message: one OK button, no icon. The window may be closed from the
-// tray while the message is open; the result tells whether the parent still
-// stands, so a caller goes on only then.
+// Modal message: one OK button, no icon. The program may end from the tray
+// while the message is open: the message then closes, the window goes once the
+// calling handler has returned, and the result is false, so a caller goes on
+// only when it is true.
 [[nodiscard]] bool ShowMessage(QWidget* parent, const QString& text, const QString& title);
 
-// Runs a modal dialog that the parent may destroy meanwhile; the dialog is
-// deleted afterwards if it still exists. True when it was accepted and the
-// parent still stands.
+// Runs a modal dialog as the message runs; the dialog is deleted afterwards if
+// it still exists. True when it was accepted and the parent is not ending.
 bool RunModal(QWidget* parent, class QDialog* dialog);
 
 // Tab and Shift+Tab inside a window: the next control of its tab chain that

@@ -37,6 +37,11 @@ void Settle() {
         QCoreApplication::processEvents();
 }
 
+void FlushDeletes() {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    Settle();
+}
+
 void ClickInto(QWidget* widget) {
     QTest::mouseClick(widget, Qt::LeftButton);
     Settle();

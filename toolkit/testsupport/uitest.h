@@ -39,6 +39,7 @@ T* Find(const QWidget* root, const char* name) {
 QString Text(const QWidget* root, const char* name); // a line edit's text
 
 void Settle();                                   // runs pending events
+void FlushDeletes();                             // runs deferred deletions, then pending events
 void ClickInto(QWidget* widget);                 // a mouse click that gives the focus
 void Type(QWidget* widget, const QString& text); // click into the field, replace its text
 void TypeText(const QWidget* root, const char* name, const QString& text);

@@ -1,0 +1,134 @@
+#include "toolkit/lifetime.h"
+
+#include <QCoreApplication>
+#include <QDialog>
+#include <QEvent>
+#include <QPointer>
+#include <QWidget>
+
+#include <algorithm>
+#include <utility>
+#include <vector>
+
+namespace qv::toolkit {
+
+namespace {
+
+int openWindows = 0;
+std::function<void()> onLastWindowGone = [] { QCoreApplication::quit(); };
+
+// The dialogs that RunModal runs, outermost first; their loops nest in this order.
+std::vector<QPointer<QDialog>> modalRuns;
+// Windows held back from deletion until the modal loops have ended.
+std::vector<QPointer<QWidget>> held;
+// Windows on their way out: held, or released and not yet deleted.
+std::vector<QPointer<QWidget>> ending;
+
+bool Contains(const std::vector<QPointer<QWidget>>& windows, const QWidget* window) {
+    return std::any_of(windows.begin(), windows.end(),
+                       [window](const QPointer<QWidget>& w) { return w.data() == window; });
+}
+
+void MarkEnding(QWidget* window) {
+    std::erase_if(ending, [](const QPointer<QWidget>& w) { return w.isNull(); });
+    if (!Contains(ending, window))
+        ending.emplace_back(window);
+}
+
+void Hold(QWidget* window) {
+    MarkEnding(window);
+    if (!Contains(held, window))
+        held.emplace_back(window);
+    window->hide();
+    // Its own dialogs end their loops, innermost first; another window's dialog runs on.
+    for (auto run = modalRuns.rbegin(); run != modalRuns.rend(); ++run)
+        if (QDialog* dialog = *run;
+            dialog && dialog->parentWidget() && dialog->parentWidget()->window() == window)
+            dialog->reject();
+}
+
+// Deletes its window when it is deleted itself: a deferred deletion posted
+// from the handler that ran the outermost dialog waits until that handler has
+// returned, which the window's own deferred deletion, posted deeper, did not.
+class Reaper : public QObject {
+  public:
+    explicit Reaper(QWidget* window) : target(window) {}
+    ~Reaper() override { delete target.data(); }
+
+  private:
+    QPointer<QWidget> target;
+};
+
+void ReleaseHeld() {
+    for (const QPointer<QWidget>& window : std::exchange(held, {}))
+        if (window)
+            (new Reaper(window))->deleteLater();
+}
+
+// Holds back a tracked window's deferred deletion while a modal loop runs:
+// Qt delivers a deletion asked for inside the loop inside that same loop.
+class DeletionGate : public QObject {
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::DeferredDelete || modalRuns.empty() || !watched->isWidgetType())
+            return false;
+        Hold(static_cast<QWidget*>(watched));
+        return true;
+    }
+};
+
+QObject* Gate() {
+    static QPointer<DeletionGate> gate;
+    if (!gate)
+        gate = new DeletionGate;
+    return gate;
+}
+
+} // namespace
+
+void WindowLifetime::Track(QWidget* window) {
+    ++openWindows;
+    window->installEventFilter(Gate());
+    QObject::connect(window, &QObject::destroyed, qApp, [] {
+        if (--openWindows == 0 && onLastWindowGone)
+            onLastWindowGone();
+    });
+}
+
+int WindowLifetime::OpenCount() {
+    return openWindows;
+}
+
+void WindowLifetime::SetOnLastWindowGone(std::function<void()> action) {
+    onLastWindowGone = std::move(action);
+}
+
+void WindowLifetime::Destroy(QWidget* window) {
+    if (!window)
+        return;
+    MarkEnding(window);
+    // The messages close now, not only when Qt gets round to the deletion.
+    if (!modalRuns.empty())
+        Hold(window);
+    window->deleteLater();
+}
+
+bool WindowLifetime::Ending(const QWidget* widget) {
+    return widget && Contains(ending, widget->window());
+}
+
+int WindowLifetime::RunModal(QDialog* dialog) {
+    const QPointer<QDialog> guard(dialog);
+    int result = QDialog::Rejected;
+    if (!Ending(dialog->parentWidget())) {
+        modalRuns.emplace_back(dialog);
+        result = dialog->exec();
+        modalRuns.pop_back();
+        if (modalRuns.empty())
+            ReleaseHeld();
+    }
+    delete guard.data();
+    return result;
+}
+
+} // namespace qv::toolkit
