@@ -79,7 +79,16 @@ struct Line {
     bool operator==(const Line& other) const { return std::equal(texts, texts + 4, other.texts); }
 };
 
-class RandomActions : public MainWindowTest, public ::testing::WithParamInterface<unsigned> {
+// One run: its seed, and whether an Alt key's click may land during the next
+// actions instead of being waited for. Racing, the program ends only by an
+// action of its own (no Alt+Q, no exit under a dialog), which would otherwise
+// pull the window from under the next actions' own steps.
+struct Run {
+    unsigned seed;
+    bool altKeysRace;
+};
+
+class RandomActions : public MainWindowTest, public ::testing::WithParamInterface<Run> {
   protected:
     void TearDown() override {
         for (QWidget* top : QApplication::topLevelWidgets())
@@ -246,11 +255,7 @@ class RandomActions : public MainWindowTest, public ::testing::WithParamInterfac
     std::vector<QString> inputs = Inputs();
     std::deque<std::string> log;
     std::set<QString> typedWeights;
-    // QV_ALT_KEYS_RACE=1 lets an Alt key's click land during the next actions
-    // instead of waiting for it. The program then ends only by an action of its
-    // own (no Alt+Q, no exit under a dialog), which would otherwise pull the
-    // window from under the next actions' own steps.
-    const bool altKeysRace = qEnvironmentVariableIntValue("QV_ALT_KEYS_RACE") != 0;
+    const bool altKeysRace = GetParam().altKeysRace;
     QElapsedTimer lastDeleteKey;
 };
 
@@ -531,8 +536,8 @@ void RandomActions::check(const std::vector<Line>& before, bool mayDelete, bool 
 }
 
 TEST_P(RandomActions, KeepTheInvariants) {
-    rng.seed(GetParam());
-    dialogRng.seed(GetParam());
+    rng.seed(GetParam().seed);
+    dialogRng.seed(GetParam().seed);
     QTimer responder;
     responder.setInterval(3);
     QObject::connect(&responder, &QTimer::timeout, &responder, [this] { answerDialog(); });
@@ -553,7 +558,7 @@ TEST_P(RandomActions, KeepTheInvariants) {
             std::fprintf(stderr, "    [%zu lines]\n", lines().size());
         check(linesBefore, mayDelete, sameWindow);
         if (HasFailure()) {
-            ADD_FAILURE() << "seed " << GetParam() << ", action " << step << ":" << recent();
+            ADD_FAILURE() << "seed " << GetParam().seed << ", action " << step << ":" << recent();
             return;
         }
         if (!window) {
@@ -570,9 +575,12 @@ TEST_P(RandomActions, KeepTheInvariants) {
     Settle();
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, RandomActions, ::testing::Values(1u, 2u, 3u, 4u),
-                         [](const ::testing::TestParamInfo<unsigned>& info) {
-                             return "seed" + std::to_string(info.param);
+INSTANTIATE_TEST_SUITE_P(Seeds, RandomActions,
+                         ::testing::Values(Run{1, false}, Run{2, false}, Run{3, false}, Run{4, false},
+                                           Run{5, true}, Run{6, true}),
+                         [](const ::testing::TestParamInfo<Run>& info) {
+                             return "seed" + std::to_string(info.param.seed) +
+                                    (info.param.altKeysRace ? "AltKeysRacing" : "");
                          });
 
 } // namespace
