@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDialog>
 #include <QEvent>
+#include <QList>
 #include <QPointer>
 #include <QWidget>
 
@@ -23,6 +24,9 @@ std::vector<QPointer<QDialog>> modalRuns;
 std::vector<QPointer<QWidget>> held;
 // Windows on their way out: held, or released and not yet deleted.
 std::vector<QPointer<QWidget>> ending;
+// Held windows, which only a Reaper deletes: a deferred deletion of theirs
+// posted inside a loop may still be queued when the loop has ended.
+std::vector<QPointer<QWidget>> reaped;
 
 bool Contains(const std::vector<QPointer<QWidget>>& windows, const QWidget* window) {
     return std::any_of(windows.begin(), windows.end(),
@@ -37,14 +41,19 @@ void MarkEnding(QWidget* window) {
 
 void Hold(QWidget* window) {
     MarkEnding(window);
-    if (!Contains(held, window))
+    std::erase_if(reaped, [](const QPointer<QWidget>& w) { return w.isNull(); });
+    if (!Contains(held, window)) {
         held.emplace_back(window);
+        reaped.emplace_back(window);
+    }
     window->hide();
-    // Its own dialogs end their loops, innermost first; another window's dialog runs on.
-    for (auto run = modalRuns.rbegin(); run != modalRuns.rend(); ++run)
-        if (QDialog* dialog = *run;
-            dialog && dialog->parentWidget() && dialog->parentWidget()->window() == window)
-            dialog->reject();
+    // Its own dialogs end their loops, innermost first, Qt's own ones opened
+    // from them (a page set-up from the preview) included; another window's
+    // dialog runs on.
+    const QList<QDialog*> dialogs = window->findChildren<QDialog*>();
+    for (auto dialog = dialogs.rbegin(); dialog != dialogs.rend(); ++dialog)
+        if ((*dialog)->isVisible())
+            (*dialog)->reject();
 }
 
 // Deletes its window when it is deleted itself: a deferred deletion posted
@@ -70,9 +79,12 @@ void ReleaseHeld() {
 class DeletionGate : public QObject {
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() != QEvent::DeferredDelete || modalRuns.empty() || !watched->isWidgetType())
+        if (event->type() != QEvent::DeferredDelete || !watched->isWidgetType())
             return false;
-        Hold(static_cast<QWidget*>(watched));
+        auto* window = static_cast<QWidget*>(watched);
+        if (modalRuns.empty())
+            return Contains(reaped, window);
+        Hold(window);
         return true;
     }
 };
@@ -107,9 +119,12 @@ void WindowLifetime::Destroy(QWidget* window) {
     if (!window)
         return;
     MarkEnding(window);
-    // The messages close now, not only when Qt gets round to the deletion.
-    if (!modalRuns.empty())
+    // The messages close now, not only when Qt gets round to the deletion;
+    // the window then goes once the handler below them has returned.
+    if (!modalRuns.empty()) {
         Hold(window);
+        return;
+    }
     window->deleteLater();
 }
 

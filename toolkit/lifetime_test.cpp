@@ -4,6 +4,7 @@
 #include "toolkit/widgets.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
@@ -199,6 +200,63 @@ TEST_F(WindowEndTest, AnotherWindowsMessageStaysOpenAndTheEndedWindowWaitsForIt)
     FlushDeletes();
     EXPECT_TRUE(ended.window.isNull());
     EXPECT_FALSE(other.window.isNull());
+}
+
+TEST_F(WindowEndTest, AHandlerThatRunsEventsAfterItsMessageStillHasItsWindow) {
+    MessageWindow w;
+    bool stood = false;
+    QObject::disconnect(w.button, &QPushButton::clicked, nullptr, nullptr);
+    QObject::connect(w.button, &QPushButton::clicked, w.window, [&] {
+        w.message();
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+        stood = !w.window.isNull();
+    });
+    {
+        EndWhileAMessageIsOpen ender([&w] { WindowLifetime::Destroy(w.window); });
+        test::Click(w.button);
+    }
+    EXPECT_TRUE(stood);
+    FlushDeletes();
+    EXPECT_TRUE(w.window.isNull());
+    EXPECT_EQ(ends, 1);
+}
+
+// Qt's own dialogs opened from one of ours (a page set-up from the preview)
+// run loops of their own; the end closes them too.
+TEST_F(WindowEndTest, TheEndClosesDialogsOpenedFromTheWindowsDialogs) {
+    MessageWindow w;
+    bool innerEndedByTheEnd = false;
+    QObject::disconnect(w.button, &QPushButton::clicked, nullptr, nullptr);
+    QObject::connect(w.button, &QPushButton::clicked, w.window, [&] {
+        auto* outer = new QDialog(w.window);
+        QTimer::singleShot(0, outer, [outer, &innerEndedByTheEnd] {
+            QDialog inner(outer);
+            bool timedOut = false;
+            QTimer::singleShot(5000, &inner, [&] {
+                timedOut = true;
+                inner.reject();
+            });
+            inner.exec();
+            innerEndedByTheEnd = !timedOut;
+        });
+        EXPECT_FALSE(RunModal(w.window, outer));
+    });
+    QTimer ender;
+    ender.setInterval(5);
+    QObject::connect(&ender, &QTimer::timeout, &ender, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal || !qobject_cast<QDialog*>(modal->parentWidget()))
+            return;
+        ender.stop();
+        WindowLifetime::Destroy(w.window);
+    });
+    ender.start();
+    test::Click(w.button);
+    EXPECT_TRUE(innerEndedByTheEnd);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    FlushDeletes();
+    EXPECT_TRUE(w.window.isNull());
 }
 
 } // namespace
