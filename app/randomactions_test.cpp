@@ -14,7 +14,6 @@
 #include <QAction>
 #include <QComboBox>
 #include <QDialog>
-#include <QElapsedTimer>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QListWidget>
@@ -194,6 +193,14 @@ class RandomActions : public MainWindowTest, public ::testing::WithParamInterfac
     }
 
     // An Alt key clicks its button a moment later; wait until it has landed.
+    // An Alt+D whose click has not landed yet: its button is held down.
+    static bool deleteClickPending() {
+        for (QWidget* top : QApplication::topLevelWidgets())
+            for (QAbstractButton* button : top->findChildren<QAbstractButton*>())
+                if (button->isDown() && button->text().contains(QStringLiteral("(&D)")))
+                    return true;
+        return false;
+    }
     static void waitForMnemonicClicks() {
         for (int i = 0; i < 40; ++i) {
             bool pending = false;
@@ -256,7 +263,6 @@ class RandomActions : public MainWindowTest, public ::testing::WithParamInterfac
     std::deque<std::string> log;
     std::set<QString> typedWeights;
     const bool altKeysRace = GetParam().altKeysRace;
-    QElapsedTimer lastDeleteKey;
 };
 
 bool RandomActions::act() {
@@ -301,8 +307,6 @@ bool RandomActions::act() {
         QTest::keyClick(target, static_cast<Qt::Key>(Qt::Key_A + (letter - 'A')), Qt::AltModifier);
         if (!race)
             waitForMnemonicClicks();
-        if (letter == 'D')
-            lastDeleteKey.start();
         return letter == 'D';
     }
     if (kind < 16) {
@@ -549,8 +553,8 @@ TEST_P(RandomActions, KeepTheInvariants) {
         const QPointer<MainWindow> before(window);
         const std::vector<Line> linesBefore = lines();
         // A late click of Alt+D deletes during whichever action it lands in.
-        const bool mayDelete =
-            act() || (altKeysRace && lastDeleteKey.isValid() && lastDeleteKey.elapsed() < 300);
+        const bool deletePending = altKeysRace && deleteClickPending();
+        const bool mayDelete = act() || deletePending;
         FlushDeletes();
         const bool sameWindow = before && before == MainWindow::Instance();
         window = MainWindow::Instance();
