@@ -22,6 +22,7 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QRegularExpression>
+#include <QSignalSpy>
 #include <QTableWidget>
 #include <QTimer>
 #include <QTreeWidget>
@@ -31,6 +32,7 @@
 #include <cstdio>
 #include <deque>
 #include <limits>
+#include <optional>
 #include <random>
 #include <set>
 #include <string>
@@ -86,6 +88,9 @@ struct Run {
     unsigned seed;
     bool altKeysRace;
 };
+void PrintTo(const Run& run, std::ostream* out) {
+    *out << "seed " << run.seed << (run.altKeysRace ? ", Alt keys racing" : "");
+}
 
 class RandomActions : public MainWindowTest, public ::testing::WithParamInterface<Run> {
   protected:
@@ -193,14 +198,6 @@ class RandomActions : public MainWindowTest, public ::testing::WithParamInterfac
     }
 
     // An Alt key clicks its button a moment later; wait until it has landed.
-    // An Alt+D whose click has not landed yet: its button is held down.
-    static bool deleteClickPending() {
-        for (QWidget* top : QApplication::topLevelWidgets())
-            for (QAbstractButton* button : top->findChildren<QAbstractButton*>())
-                if (button->isDown() && button->text().contains(QStringLiteral("(&D)")))
-                    return true;
-        return false;
-    }
     static void waitForMnemonicClicks() {
         for (int i = 0; i < 40; ++i) {
             bool pending = false;
@@ -552,10 +549,15 @@ TEST_P(RandomActions, KeepTheInvariants) {
         window = MainWindow::Instance();
         const QPointer<MainWindow> before(window);
         const std::vector<Line> linesBefore = lines();
-        // A late click of Alt+D deletes during whichever action it lands in.
-        const bool deletePending = altKeysRace && deleteClickPending();
-        const bool mayDelete = act() || deletePending;
+        // Only the delete button removes lines: a late click of Alt+D deletes
+        // during whichever action it lands in.
+        std::optional<QSignalSpy> deleteClicks;
+        if (auto* deleteButton =
+                window ? window->findChild<QAbstractButton*>(QStringLiteral("删除选中")) : nullptr)
+            deleteClicks.emplace(deleteButton, &QAbstractButton::clicked);
+        const bool acted = act();
         FlushDeletes();
+        const bool mayDelete = acted || (deleteClicks && !deleteClicks->isEmpty());
         const bool sameWindow = before && before == MainWindow::Instance();
         window = MainWindow::Instance();
         if (trace)

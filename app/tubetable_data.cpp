@@ -2,9 +2,10 @@
 //
 // Round tubes: the hot-rolled seamless tube table (GB/T 8162, outside
 // diameters 32 to 630) and the electric-welded tube table (GB/T 13793,
-// 32 to 152), both marked 2010, as transcribed in the public repository
+// 32 to 152), as transcribed in the public repository
 // Yking1997/STcal, moduleData/h10SS.js ("热轧无缝钢管 (2010)") and
-// moduleData/h10SP.js ("热轧电焊钢管 (2010)"). No second copy was found; the
+// moduleData/h10SP.js ("热轧电焊钢管 (2010)"; the year is the source's label,
+// no edition of the standards is named). No second copy was found; the
 // section properties listed beside the walls there bear them out where
 // checked (welded 70: 2 to 3.5, then 4.5 without 4). Above 152 the welded file
 // repeats the seamless rows, walls and properties alike, so the welded column

@@ -167,7 +167,7 @@ SizeSheet RoundTubeSheet(int page) {
     return {U(Titles[page]),
             U("单位：mm"),
             {block},
-            U("注：依据 GB/T 8162 热轧无缝钢管、GB/T 13793 电焊钢管规格表（2010 版）。\n"
+            U("注：依据 GB/T 8162 热轧无缝钢管、GB/T 13793 电焊钢管规格表。\n"
               "    焊接钢管表列至 D=152；“—”表示该表未列此规格。"),
             QSize(450, 450)};
 }

@@ -1,6 +1,7 @@
 // The summary table's print preview: the pages of a long table recorded and
 // ready to show, as the preview dialog asks for them.
 #include "app/mainwindow.h"
+#include "report/reportpanel.h"
 #include "report/summaryprint.h"
 
 #include <QApplication>
@@ -55,15 +56,14 @@ qv::MainWindow* WindowWithTable(int n) {
     auto* window = new qv::MainWindow;
     auto* list = window->findChild<QTreeWidget*>(QStringLiteral("报表框"));
     for (int i = 0; i < n; ++i) {
-        auto* line = new QTreeWidgetItem(list);
-        line->setFlags(line->flags() | Qt::ItemIsUserCheckable);
-        line->setCheckState(0, Qt::Unchecked);
-        line->setText(0, SampleSpec(random));
-        line->setText(1, QString::number((50 + random() % 1150) / 100.0) +
-                             (i % 5 ? QStringLiteral("m") : QStringLiteral("㎡")));
-        line->setText(2, QString::number(random() % 1000000 / 100.0));
-        line->setText(3, QString::fromUtf8(remarks[random() % std::size(remarks)]));
+        const QStringList texts = {SampleSpec(random),
+                                   QString::number((50 + random() % 1150) / 100.0) +
+                                       (i % 5 ? QStringLiteral("m") : QStringLiteral("㎡")),
+                                   QString::number(random() % 1000000 / 100.0),
+                                   QString::fromUtf8(remarks[random() % std::size(remarks)])};
+        list->addTopLevelItem(new qv::MaterialLine(texts));
     }
+    window->show(); // the report buttons act only when shown
     window->findChild<QPushButton*>(QStringLiteral("全部汇总"))->click();
     return window;
 }

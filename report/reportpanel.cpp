@@ -151,12 +151,12 @@ ReportPanel::ReportPanel(RuleSource currentRule, MaterialSource currentMaterial,
     connectAction(excelButton, &ReportPanel::onToExcelClicked);
 }
 
-// A mnemonic clicks its button a moment after the key, and a mode switch may
-// come between: a click acts only on a button that is shown and enabled when
-// it lands.
+// A mnemonic clicks its button a moment after the key, and a mode switch or a
+// table window hiding the main window may come between: a click acts only on a
+// button that is shown, in a shown window, and enabled when it lands.
 void ReportPanel::connectAction(QAbstractButton* button, void (ReportPanel::*handler)()) {
     connect(button, &QAbstractButton::clicked, this, [this, button, handler] {
-        if (!button->isHidden() && button->isEnabled())
+        if (button->isVisible() && button->isEnabled())
             (this->*handler)();
     });
 }

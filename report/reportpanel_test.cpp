@@ -404,6 +404,7 @@ TEST(MaterialList, EveryAddEndsAsAppendingAndSortingTheWholeList) {
     rule.factorTexts = {QStringLiteral("1")};
     rule.size = SizeForm::Length;
     ReportPanel panel([&rule] { return std::optional<MaterialRule>(rule); }, [] { return 0; });
+    panel.show(); // its buttons act only when shown
     auto* list = panel.materialList();
     auto* add = Find<QPushButton>(&panel, "添加汇总");
     // Equal keys galore; the two signs GBK lacks both become "?" and so are equal keys too.
