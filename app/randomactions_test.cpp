@@ -505,10 +505,11 @@ void RandomActions::check(const std::vector<Line>& before, bool mayDelete, bool 
         EXPECT_TRUE(IsNumberText(size.left(size.size() - 1))) << "line size " << size.toStdString();
     }
     if (sameWindow) {
-        // Lines go only by the delete button, and then only ticked ones.
+        // Lines go only by the delete button, and then only ticked ones; a late
+        // click of Alt+D may land after the action itself ticked lines.
         std::vector<Line> kept;
         for (const Line& line : before)
-            if (!(mayDelete && line.checked))
+            if (!(mayDelete && (line.checked || altKeysRace)))
                 kept.push_back(line);
         std::vector<Line> sortedAfter = after;
         std::sort(kept.begin(), kept.end());
