@@ -18,9 +18,7 @@
 namespace qv::test {
 namespace {
 
-QString S(const char* utf8) {
-    return QString::fromUtf8(utf8);
-}
+using toolkit::U;
 
 std::vector<QWidget*> TopLevels(const char* objectName) {
     std::vector<QWidget*> found;
@@ -41,7 +39,7 @@ class AuxWindowTest : public MainWindowTest {
     }
 
     void choose(const char* menuItem) {
-        auto* action = window->findChild<QAction*>(S(menuItem));
+        auto* action = window->findChild<QAction*>(U(menuItem));
         ASSERT_NE(action, nullptr) << menuItem;
         action->trigger();
         Settle();
@@ -166,7 +164,7 @@ TEST_F(AuxWindowTest, HelpAndAboutOpenOnceNotModalOnScreenAndTheirOkDestroysThem
         ASSERT_EQ(TopLevels(c.name).size(), 1u) << "choosing the menu again opens no second window";
         QWidget* aux = TopLevels(c.name).front();
         EXPECT_TRUE(aux->isVisible());
-        EXPECT_EQ(aux->windowTitle(), S(c.caption));
+        EXPECT_EQ(aux->windowTitle(), U(c.caption));
         EXPECT_EQ(aux->size(), c.size);
         EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
         EXPECT_TRUE(window->isVisible());
@@ -190,8 +188,8 @@ TEST_F(AuxWindowTest, HelpShowsItsTitleAndTextLineByLine) {
     choose("帮助内容");
     QWidget* help = HelpWindow::Instance();
     ASSERT_NE(help, nullptr);
-    EXPECT_EQ(Find<QLabel>(help, "标题")->text(), S("用户帮助信息"));
-    EXPECT_EQ(Find<QPushButton>(help, "确定")->text(), S("确定"));
+    EXPECT_EQ(Find<QLabel>(help, "标题")->text(), U("用户帮助信息"));
+    EXPECT_EQ(Find<QPushButton>(help, "确定")->text(), U("确定"));
     const std::vector<const char*> expected = {
         "一.手册用途：",
         "   1.钢结构详图的截面信息查询。",
@@ -218,7 +216,7 @@ TEST_F(AuxWindowTest, HelpShowsItsTitleAndTextLineByLine) {
     const QStringList lines = Find<QLabel>(help, "帮助文本")->text().split(QLatin1Char('\n'));
     ASSERT_EQ(lines.size(), static_cast<qsizetype>(expected.size()));
     for (std::size_t i = 0; i < expected.size(); ++i)
-        EXPECT_EQ(lines[static_cast<qsizetype>(i)], S(expected[i])) << "line " << i + 1;
+        EXPECT_EQ(lines[static_cast<qsizetype>(i)], U(expected[i])) << "line " << i + 1;
 }
 
 TEST_F(AuxWindowTest, AboutShowsItsVersionAtTheTopRight) {
@@ -226,7 +224,7 @@ TEST_F(AuxWindowTest, AboutShowsItsVersionAtTheTopRight) {
     QWidget* about = AboutWindow::Instance();
     ASSERT_NE(about, nullptr);
     auto* version = Find<QLabel>(about, "版本");
-    EXPECT_EQ(version->text(), S("版本：3.0正式版"));
+    EXPECT_EQ(version->text(), U("版本：3.0正式版"));
     EXPECT_GT(version->geometry().left(), about->width() / 3);
     EXPECT_LT(version->geometry().bottom(), about->height() / 5);
     EXPECT_TRUE(version->alignment().testFlag(Qt::AlignRight));
@@ -264,17 +262,17 @@ TEST_F(AuxWindowTest, HelpOpenAtExitStaysAndTheProgramEndsWhenItCloses) {
 TEST_F(AuxWindowTest, RoundTubeTablePagesForwardAndBack) {
     TubeTableWindow* table = openTable(SectionFamily::Tube, "圆管");
     ASSERT_NE(table, nullptr);
-    EXPECT_EQ(table->objectName(), S("RoundTubeTableWindow"));
-    EXPECT_EQ(table->windowTitle(), S("圆钢管通用规格表"));
+    EXPECT_EQ(table->objectName(), U("RoundTubeTableWindow"));
+    EXPECT_EQ(table->windowTitle(), U("圆钢管通用规格表"));
     EXPECT_EQ(table->size(), QSize(457, 520));
-    EXPECT_EQ(Find<QLabel>(table, "长度说明")->text(), S("通常长度：热轧管3-12.5m；\n"
+    EXPECT_EQ(Find<QLabel>(table, "长度说明")->text(), U("通常长度：热轧管3-12.5m；\n"
                                                          "          焊接管：30mm≤D≤70mm时为3-10m；\n"
                                                          "                  D>70mm时为4-10m。"));
-    EXPECT_EQ(Find<QPushButton>(table, "退出")->text(), S("返回(&E)"));
+    EXPECT_EQ(Find<QPushButton>(table, "退出")->text(), U("返回(&E)"));
     auto* previous = Find<QPushButton>(table, "上一页");
     auto* next = Find<QPushButton>(table, "下一页");
-    EXPECT_EQ(previous->text(), S("上一页"));
-    EXPECT_EQ(next->text(), S("下一页"));
+    EXPECT_EQ(previous->text(), U("上一页"));
+    EXPECT_EQ(next->text(), U("下一页"));
 
     const char* const pages[] = {"第一页", "第二页", "第三页"};
     auto shownPage = [&] {
@@ -311,15 +309,15 @@ TEST_F(AuxWindowTest, RoundTubeTablePagesForwardAndBack) {
     // Drawn from the table: page two starts where page one ends.
     auto* one = Find<SizeTablePicture>(table, "第一页");
     auto* two = Find<SizeTablePicture>(table, "第二页");
-    EXPECT_EQ(one->sheet().title, S("圆钢管通用规格表（一）"));
-    EXPECT_EQ(two->sheet().blocks.at(0).rows.at(0).at(0), S("83"));
+    EXPECT_EQ(one->sheet().title, U("圆钢管通用规格表（一）"));
+    EXPECT_EQ(two->sheet().blocks.at(0).rows.at(0).at(0), U("83"));
 }
 
 TEST_F(AuxWindowTest, RectTubeTableShowsItsOnePicture) {
     TubeTableWindow* table = openTable(SectionFamily::RectTube, "矩形管");
     ASSERT_NE(table, nullptr);
-    EXPECT_EQ(table->objectName(), S("RectTubeTableWindow"));
-    EXPECT_EQ(table->windowTitle(), S("矩形管通用规格表"));
+    EXPECT_EQ(table->objectName(), U("RectTubeTableWindow"));
+    EXPECT_EQ(table->windowTitle(), U("矩形管通用规格表"));
     EXPECT_EQ(table->size(), QSize(457, 486));
     auto* picture = Find<SizeTablePicture>(table, "规格表");
     EXPECT_EQ(picture->geometry(), QRect(0, 0, 450, 430));
@@ -335,7 +333,7 @@ TEST_F(AuxWindowTest, RectTubeTableShowsItsOnePicture) {
         }
     EXPECT_EQ(sizes, SquareTubeSizes().size() + RectTubeSizes().size());
     EXPECT_EQ(captions.size(), 2u);
-    EXPECT_EQ(Find<QPushButton>(table, "退出")->text(), S("返回(&E)"));
+    EXPECT_EQ(Find<QPushButton>(table, "退出")->text(), U("返回(&E)"));
 }
 
 // Whole tables on fixed pictures: no text may shrink below 9 px at 100 %.
@@ -366,7 +364,7 @@ TEST_F(AuxWindowTest, AVisitToATableKeepsTheMainWindowWithItsValuesListAndWidth)
     Settle();
     ASSERT_EQ(window->width(), UnfoldedWindowWidth);
     auto* series = find<QComboBox>("主框H98");
-    Pick(series, series->findText(S("HW 100*100")));
+    Pick(series, series->findText(U("HW 100*100")));
     TypeText(window, "长度热H", QStringLiteral("6"));
     Click(find<QPushButton>("添加汇总"));
     auto* list = find<QTreeWidget>("报表框");
@@ -397,10 +395,10 @@ TEST_F(AuxWindowTest, AVisitToATableKeepsTheMainWindowWithItsValuesListAndWidth)
         EXPECT_EQ(window->width(), UnfoldedWindowWidth);
         EXPECT_EQ(find<toolkit::PageStrip>("主选择夹")->currentIndex(), static_cast<int>(c.family));
         ASSERT_EQ(list->topLevelItemCount(), 1);
-        EXPECT_EQ(list->topLevelItem(0)->text(0), S("HW 100*100(98版)"));
+        EXPECT_EQ(list->topLevelItem(0)->text(0), U("HW 100*100(98版)"));
         EXPECT_EQ(text("圆管D"), QStringLiteral("100"));
         EXPECT_EQ(text("圆管T"), QStringLiteral("5"));
-        EXPECT_EQ(text("型材规格Y"), S("PIP100*5"));
+        EXPECT_EQ(text("型材规格Y"), U("PIP100*5"));
         EXPECT_EQ(programEnds, 0);
     }
 }

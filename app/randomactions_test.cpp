@@ -43,9 +43,7 @@ namespace {
 
 constexpr int ActionsPerSeed = 1000;
 
-QString S(const char* utf8) {
-    return QString::fromUtf8(utf8);
-}
+using toolkit::U;
 
 // What a user types: numbers, expressions, faults, the very large and nothing.
 std::vector<QString> Inputs() {
@@ -56,7 +54,7 @@ std::vector<QString> Inputs() {
                              "s30",       "(1",     "1/0",   "7\\0", "5mod0",
                              "9^999",     "1e5",    "abc",   "1..2", "99999999999999999999",
                              "0.0000001", "十",     "6",     "50.1", "8"})
-        inputs.push_back(S(text));
+        inputs.push_back(U(text));
     const QString largest = QString::fromStdString(NumberToText(std::numeric_limits<double>::max()));
     inputs.push_back(largest);
     inputs.push_back(largest + QStringLiteral("+0"));
@@ -214,7 +212,7 @@ class RandomActions : public MainWindowTest, public ::testing::WithParamInterfac
         std::vector<Line> result;
         if (!window)
             return result;
-        QTreeWidget* list = window->findChild<QTreeWidget*>(S("报表框"));
+        QTreeWidget* list = window->findChild<QTreeWidget*>(U("报表框"));
         for (int i = 0; i < list->topLevelItemCount(); ++i) {
             const QTreeWidgetItem* item = list->topLevelItem(i);
             result.push_back({{item->text(0), item->text(1), item->text(2), item->text(3)},
@@ -227,7 +225,7 @@ class RandomActions : public MainWindowTest, public ::testing::WithParamInterfac
     void type(QLineEdit* box, const QString& text) {
         note(QStringLiteral("type \"") + text.left(24) + QStringLiteral("\" into ") + box->objectName());
         // A weight box that takes typing gives the list what was typed (C, Z and rail pages).
-        if (box->objectName().contains(S("重量")))
+        if (box->objectName().contains(U("重量")))
             typedWeights.insert(text);
         const QPointer<QLineEdit> guard(box);
         ClickInto(box);
@@ -314,7 +312,7 @@ bool RandomActions::act() {
         if (!focus || !focus->isVisible())
             focus = target;
         note(QStringLiteral("key %1 on %2").arg(key, 0, 16).arg(focus->objectName()));
-        const bool onDelete = focus->objectName() == S("删除选中") && key == Qt::Key_Space;
+        const bool onDelete = focus->objectName() == U("删除选中") && key == Qt::Key_Space;
         QTest::keyClick(focus, key);
         return onDelete;
     }
@@ -333,11 +331,11 @@ bool RandomActions::act() {
         QAbstractButton* button = any(buttons);
         if (!button)
             return false;
-        if (button->objectName() == S("退出") && qobject_cast<MainWindow*>(target) && !chance(0.2))
+        if (button->objectName() == U("退出") && qobject_cast<MainWindow*>(target) && !chance(0.2))
             return false;
         note(QStringLiteral("click ") + button->objectName() + QStringLiteral(" \"") + button->text() +
              QStringLiteral("\" in ") + target->objectName());
-        const bool onDelete = button->objectName() == S("删除选中");
+        const bool onDelete = button->objectName() == U("删除选中");
         QTest::mouseClick(button, Qt::LeftButton);
         return onDelete;
     }
@@ -348,7 +346,7 @@ bool RandomActions::actOnMainWindow(QWidget* target) {
     const int kind = below(74);
     if (kind >= 68) {
         // Fills the page in as a user does before adding it to the list.
-        auto* strip = target->findChild<toolkit::PageStrip*>(S("主选择夹"));
+        auto* strip = target->findChild<toolkit::PageStrip*>(U("主选择夹"));
         QWidget* page = MainWindow::Instance()->page(static_cast<SectionFamily>(strip->currentIndex()));
         note(QStringLiteral("fill in page %1").arg(strip->currentIndex()));
         // A message may end the program on the way: each step checks that its control stands.
@@ -359,7 +357,7 @@ bool RandomActions::actOnMainWindow(QWidget* target) {
             if (box && !box->isReadOnly() && box->text().isEmpty())
                 type(box, QString::number(1 + below(60)));
         if (MainWindow::Instance() && chance(0.6)) {
-            if (QWidget* add = MainWindow::Instance()->findChild<QWidget*>(S("添加汇总"));
+            if (QWidget* add = MainWindow::Instance()->findChild<QWidget*>(U("添加汇总"));
                 add && !add->visibleRegion().isEmpty()) {
                 note(QStringLiteral("  click 添加汇总"));
                 QTest::mouseClick(add, Qt::LeftButton);
@@ -369,10 +367,10 @@ bool RandomActions::actOnMainWindow(QWidget* target) {
     }
     if (kind < 10) {
         // The report panel's buttons, unfolding it first when it is folded away.
-        auto* panel = target->findChild<QTreeWidget*>(S("报表框"))->parentWidget();
+        auto* panel = target->findChild<QTreeWidget*>(U("报表框"))->parentWidget();
         if (panel->visibleRegion().isEmpty()) {
             note(QStringLiteral("fold switch"));
-            QTest::mousePress(target->findChild<QWidget*>(S("折叠开关")), Qt::LeftButton);
+            QTest::mousePress(target->findChild<QWidget*>(U("折叠开关")), Qt::LeftButton);
             return false;
         }
         QAbstractButton* button = any(reachable<QAbstractButton>(panel));
@@ -380,7 +378,7 @@ bool RandomActions::actOnMainWindow(QWidget* target) {
             return false;
         note(QStringLiteral("click ") + button->objectName() + QStringLiteral(" \"") + button->text() +
              QStringLiteral("\""));
-        const bool onDelete = button->objectName() == S("删除选中");
+        const bool onDelete = button->objectName() == U("删除选中");
         QTest::mouseClick(button, Qt::LeftButton);
         return onDelete;
     }
@@ -421,7 +419,7 @@ bool RandomActions::actOnMainWindow(QWidget* target) {
         return false;
     }
     if (kind < 50) {
-        auto* list = target->findChild<QTreeWidget*>(S("报表框"));
+        auto* list = target->findChild<QTreeWidget*>(U("报表框"));
         if (!list->isVisible() || list->visibleRegion().isEmpty())
             return false;
         if (chance(0.25)) {
@@ -447,12 +445,12 @@ bool RandomActions::actOnMainWindow(QWidget* target) {
         // A tube drawing opens its size table.
         const bool round = chance(0.5);
         note(round ? QStringLiteral("double-click 圆管") : QStringLiteral("double-click 矩形管"));
-        auto* strip = target->findChild<toolkit::PageStrip*>(S("主选择夹"));
+        auto* strip = target->findChild<toolkit::PageStrip*>(U("主选择夹"));
         const QPointer<QWidget> guard(target);
         SwitchTab(strip, static_cast<int>(round ? SectionFamily::Tube : SectionFamily::RectTube));
         if (!guard)
             return false;
-        auto* picture = target->findChild<toolkit::Picture*>(round ? S("圆管") : S("矩形管"));
+        auto* picture = target->findChild<toolkit::Picture*>(round ? U("圆管") : U("矩形管"));
         QTest::mouseDClick(picture, Qt::LeftButton, {}, picture->rect().center());
         return false;
     }
@@ -466,13 +464,13 @@ bool RandomActions::actOnMainWindow(QWidget* target) {
     }
     if (kind < 57) {
         note(QStringLiteral("fold switch"));
-        QTest::mousePress(target->findChild<QWidget*>(S("折叠开关")), Qt::LeftButton);
+        QTest::mousePress(target->findChild<QWidget*>(U("折叠开关")), Qt::LeftButton);
         return false;
     }
     if (kind < 59) {
         const char* item = chance(0.5) ? "帮助内容" : "关于本手册";
-        note(QStringLiteral("menu ") + S(item));
-        target->findChild<QAction*>(S(item))->trigger();
+        note(QStringLiteral("menu ") + U(item));
+        target->findChild<QAction*>(U(item))->trigger();
         return false;
     }
     if (kind < 61) {
@@ -480,7 +478,7 @@ bool RandomActions::actOnMainWindow(QWidget* target) {
         target->showMinimized();
         return false;
     }
-    auto* strip = target->findChild<toolkit::PageStrip*>(S("主选择夹"));
+    auto* strip = target->findChild<toolkit::PageStrip*>(U("主选择夹"));
     const int page = below(strip->count());
     note(QStringLiteral("page %1").arg(page));
     SwitchTab(strip, page);
@@ -491,7 +489,7 @@ void RandomActions::check(const std::vector<Line>& before, bool mayDelete, bool 
     if (!window)
         return;
     for (const QLineEdit* box : window->findChildren<QLineEdit*>()) {
-        if (box->isReadOnly() && !box->objectName().startsWith(S("型材规格"))) {
+        if (box->isReadOnly() && !box->objectName().startsWith(U("型材规格"))) {
             EXPECT_TRUE(IsNumberText(box->text()))
                 << box->objectName().toStdString() << " shows \"" << box->text().toStdString() << "\"";
         }
@@ -518,7 +516,7 @@ void RandomActions::check(const std::vector<Line>& before, bool mayDelete, bool 
             << "a line disappeared: " << before.size() << " lines before, " << after.size() << " after";
     }
 
-    const auto* table = window->findChild<QTableWidget*>(S("汇总表"));
+    const auto* table = window->findChild<QTableWidget*>(U("汇总表"));
     if (table->isHidden())
         return;
     const int n = static_cast<int>(after.size());

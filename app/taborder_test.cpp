@@ -3,6 +3,7 @@
 #include "app/mainwindow_fixture.h"
 
 #include "toolkit/pagestrip.h"
+#include "toolkit/widgets.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -16,9 +17,7 @@
 namespace qv::test {
 namespace {
 
-QString S(const char* utf8) {
-    return QString::fromUtf8(utf8);
-}
+using toolkit::U;
 
 // A tab bar goes by the name of its tab control.
 QString FocusName() {
@@ -162,18 +161,18 @@ TEST_F(TabOrderTest, TabRunsThroughThePageInputsInReadingOrderThenTheBottomRow) 
         c.setUp();
         std::vector<QString> expected;
         for (const char* name : c.inputs)
-            expected.push_back(S(name));
+            expected.push_back(U(name));
         // Outside the page: the bottom row, the material only where it is shown; then round again.
-        expected.push_back(S("置顶"));
+        expected.push_back(U("置顶"));
         if (window->page(c.page)->usesDensity())
-            expected.push_back(S("密度框"));
-        expected.push_back(S("退出"));
-        expected.push_back(S(c.inputs.front()));
+            expected.push_back(U("密度框"));
+        expected.push_back(U("退出"));
+        expected.push_back(U(c.inputs.front()));
         EXPECT_EQ(tabFrom(c.inputs.front(), expected.size() - 1), expected);
 
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
         Settle();
-        EXPECT_EQ(FocusName(), S("退出")) << "Shift+Tab goes back round";
+        EXPECT_EQ(FocusName(), U("退出")) << "Shift+Tab goes back round";
         SwitchTab(strip, static_cast<int>(SectionFamily::HBeam));
     }
 }
@@ -185,7 +184,7 @@ TEST_F(TabOrderTest, AnOutputTakesTheFocusByClickAndTabGoesOnToTheNextInput) {
     EXPECT_EQ(QApplication::focusWidget(), area);
     QTest::keyClick(area, Qt::Key_Tab);
     Settle();
-    EXPECT_EQ(FocusName(), S("长度X"));
+    EXPECT_EQ(FocusName(), U("长度X"));
 }
 
 TEST_F(TabOrderTest, UnfoldedTheReportPanelFollowsTheBottomRow) {

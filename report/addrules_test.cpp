@@ -2,6 +2,7 @@
 // which inputs must not be zero, and where the material goes as remark.
 #include "app/mainwindow_fixture.h"
 #include "toolkit/pagestrip.h"
+#include "toolkit/widgets.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -16,15 +17,13 @@
 namespace qv::test {
 namespace {
 
-QString S(const char* utf8) {
-    return QString::fromUtf8(utf8);
-}
+using toolkit::U;
 
 class AddRulesTest : public MainWindowTest {
   public:
     using MainWindowTest::find;
     void open(int page) { SwitchTab(find<toolkit::PageStrip>("主选择夹"), page); }
-    void type(const char* name, const char* value) { TypeText(window, name, S(value)); }
+    void type(const char* name, const char* value) { TypeText(window, name, U(value)); }
     void click(const char* radio) { Click(find<QRadioButton>(radio)); }
     void pickItem(const char* listName, int row) {
         auto* list = find<QListWidget>(listName);
@@ -228,8 +227,8 @@ TEST_F(AddRulesTest, EveryPageAddsItsPieceFromItsOwnFields) {
         const QString weight = text(piece.weightField);
         EXPECT_FALSE(spec.isEmpty());
         EXPECT_FALSE(weight.isEmpty());
-        EXPECT_EQ(line(0), (std::vector<QString>{spec, S(piece.size), weight,
-                                                 piece.remark ? S("不锈钢(1Cr18Ni9)") : QString()}));
+        EXPECT_EQ(line(0), (std::vector<QString>{spec, U(piece.size), weight,
+                                                 piece.remark ? U("不锈钢(1Cr18Ni9)") : QString()}));
     }
 }
 

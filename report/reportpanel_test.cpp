@@ -20,9 +20,7 @@
 namespace qv::test {
 namespace {
 
-QString S(const char* utf8) {
-    return QString::fromUtf8(utf8);
-}
+using toolkit::U;
 
 using Line = std::vector<QString>;
 
@@ -47,16 +45,16 @@ class ReportTest : public MainWindowTest {
 
     void pickCatalogue(const char* series) {
         QComboBox* combo = find<QComboBox>("主框H98");
-        Pick(combo, combo->findText(S(series)));
+        Pick(combo, combo->findText(U(series)));
     }
     void commitLength(const char* name, const char* length) {
-        Type(find<QLineEdit>(name), S(length));
+        Type(find<QLineEdit>(name), U(length));
         PressEnter(find<QLineEdit>(name));
     }
     // A catalogue piece of the 1998 edition; the length stays typed, as the add commits it.
     void catalogue(const char* series, const char* length) {
         pickCatalogue(series);
-        Type(find<QLineEdit>("长度热H"), S(length));
+        Type(find<QLineEdit>("长度热H"), U(length));
     }
     void add() { Click(find<QPushButton>("添加汇总")); }
 
@@ -88,7 +86,7 @@ class ReportTest : public MainWindowTest {
     void userSection(std::initializer_list<std::pair<const char*, const char*>> inputs) {
         SwitchTab(find<QTabWidget>("热轧夹H"), 2);
         for (const auto& [name, value] : inputs)
-            TypeText(window, name, S(value));
+            TypeText(window, name, U(value));
     }
 };
 
@@ -97,9 +95,9 @@ TEST_F(ReportTest, AddsTheCurrentPieceAndSortsBySpecification) {
     add();
     catalogue("HN 100*50", "2.348");
     add();
-    EXPECT_EQ(lines(), (std::vector<Line>{{S("HN 100*50(98版)"), S("2.35m"), S("22.4"), QString()},
-                                          {S("HW 100*100(98版)"), S("6m"), S("103.2"), QString()}}));
-    EXPECT_EQ(list()->headerItem()->text(2), S("材料重量(Kg)"));
+    EXPECT_EQ(lines(), (std::vector<Line>{{U("HN 100*50(98版)"), U("2.35m"), U("22.4"), QString()},
+                                          {U("HW 100*100(98版)"), U("6m"), U("103.2"), QString()}}));
+    EXPECT_EQ(list()->headerItem()->text(2), U("材料重量(Kg)"));
     EXPECT_EQ(list()->columnWidth(0), 160);
 }
 
@@ -111,15 +109,15 @@ TEST_F(ReportTest, RefusesIncompletePiecesWithAMessageAndAcceptsANegativeLength)
     commitLength("长度热H", "0");
     add();
     ASSERT_EQ(catcher.messages().size(), 3u);
-    EXPECT_EQ(catcher.messages()[0].text, S("参数不完整或不正确，请核实！"));
-    EXPECT_EQ(catcher.messages()[0].title, S("参数错误"));
+    EXPECT_EQ(catcher.messages()[0].text, U("参数不完整或不正确，请核实！"));
+    EXPECT_EQ(catcher.messages()[0].title, U("参数错误"));
     EXPECT_TRUE(lines().empty());
 
     commitLength("长度热H", "-2");
     add();
     ASSERT_EQ(lines().size(), 1u);
-    EXPECT_EQ(lines()[0][1], S("-2m"));
-    EXPECT_EQ(lines()[0][2], S("-34.4"));
+    EXPECT_EQ(lines()[0][1], U("-2m"));
+    EXPECT_EQ(lines()[0][2], U("-34.4"));
 }
 
 TEST_F(ReportTest, ComputedPiecesTakeTheMaterialAsRemark) {
@@ -131,8 +129,8 @@ TEST_F(ReportTest, ComputedPiecesTakeTheMaterialAsRemark) {
         Pick(find<QComboBox>("密度框"), 4);
     }
     add();
-    EXPECT_EQ(lines(), (std::vector<Line>{{S("H200*100*6*10"), S("6m"), S("144.144"), S("铸钢")},
-                                          {S("H200*100*6*10"), S("6m"), S("145.068"), QString()}}));
+    EXPECT_EQ(lines(), (std::vector<Line>{{U("H200*100*6*10"), U("6m"), U("144.144"), U("铸钢")},
+                                          {U("H200*100*6*10"), U("6m"), U("145.068"), QString()}}));
 
     MessageCatcher catcher;
     Click(find<QRadioButton>("不对称框H")); // unequal mode: the second flange is a factor too
@@ -151,18 +149,18 @@ TEST_F(ReportTest, EqualSpecificationsSwapOnEveryClickAndTicksStayWithTheirPosit
     add();
     catalogue("HW 100*100", "2");
     add();
-    EXPECT_EQ(lines()[0][1], S("2m")) << "the later of equal keys comes first";
+    EXPECT_EQ(lines()[0][1], U("2m")) << "the later of equal keys comes first";
     {
         MessageCatcher catcher;
         commitLength("长度热H", "0");
         add(); // refused, but the list is sorted again
     }
-    EXPECT_EQ(lines()[0][1], S("6m"));
+    EXPECT_EQ(lines()[0][1], U("6m"));
 
     tick(0);
     catalogue("HN 100*50", "1");
     add();
-    EXPECT_EQ(lines()[0][0], S("HN 100*50(98版)"));
+    EXPECT_EQ(lines()[0][0], U("HN 100*50(98版)"));
     EXPECT_EQ(ticks(), (std::vector<bool>{true, false, false})) << "the tick stays at the first position";
 }
 
@@ -201,8 +199,8 @@ TEST_F(ReportTest, SummaryTableLayoutAndTotal) {
         MessageCatcher catcher;
         Click(find<QPushButton>("全部汇总"));
         ASSERT_EQ(catcher.messages().size(), 1u);
-        EXPECT_EQ(catcher.messages()[0].text, S("无材料可汇总！"));
-        EXPECT_EQ(catcher.messages()[0].title, S("错误信息"));
+        EXPECT_EQ(catcher.messages()[0].text, U("无材料可汇总！"));
+        EXPECT_EQ(catcher.messages()[0].title, U("错误信息"));
     }
     EXPECT_TRUE(grid()->isHidden());
     EXPECT_EQ(window->windowTitle(), ListModeCaption());
@@ -214,15 +212,15 @@ TEST_F(ReportTest, SummaryTableLayoutAndTotal) {
     Click(find<QPushButton>("全部汇总"));
     EXPECT_TRUE(list()->isHidden());
     EXPECT_FALSE(grid()->isHidden());
-    EXPECT_EQ(window->windowTitle(), S("Quarvel") + QString(78, QLatin1Char(' ')) + S("材料汇总报表"));
+    EXPECT_EQ(window->windowTitle(), U("Quarvel") + QString(78, QLatin1Char(' ')) + U("材料汇总报表"));
     ASSERT_EQ(grid()->rowCount(), 5);
     EXPECT_EQ(grid()->columnSpan(0, 0), 4);
-    EXPECT_EQ(cell(0, 0), S("材料汇总报表"));
-    EXPECT_EQ(cell(1, 2), S("材料重量(Kg)"));
-    EXPECT_EQ(cell(2, 0), S("HN 100*50(98版)"));
-    EXPECT_EQ(cell(3, 2), S("103.2"));
-    EXPECT_EQ(cell(4, 0), S("总    计："));
-    EXPECT_EQ(cell(4, 2), S("112.74"));
+    EXPECT_EQ(cell(0, 0), U("材料汇总报表"));
+    EXPECT_EQ(cell(1, 2), U("材料重量(Kg)"));
+    EXPECT_EQ(cell(2, 0), U("HN 100*50(98版)"));
+    EXPECT_EQ(cell(3, 2), U("103.2"));
+    EXPECT_EQ(cell(4, 0), U("总    计："));
+    EXPECT_EQ(cell(4, 2), U("112.74"));
     EXPECT_EQ(grid()->item(0, 0)->font().pointSize(), 20);
     EXPECT_TRUE(grid()->item(1, 3)->font().bold());
     EXPECT_EQ(grid()->item(1, 0)->font().pointSize(), 16);
@@ -240,8 +238,8 @@ TEST_F(ReportTest, SummaryTableLayoutAndTotal) {
     EXPECT_TRUE(grid()->item(4, 2)->textAlignment() & Qt::AlignRight);
     EXPECT_TRUE(grid()->item(0, 0)->textAlignment() & Qt::AlignHCenter);
 
-    Type(find<QLineEdit>("表格标题"), S("三号楼钢梁"));
-    EXPECT_EQ(cell(0, 0), S("三号楼钢梁"));
+    Type(find<QLineEdit>("表格标题"), U("三号楼钢梁"));
+    EXPECT_EQ(cell(0, 0), U("三号楼钢梁"));
     Click(find<QPushButton>("合并相同"));
     Click(find<QPushButton>("到Excel"));
     EXPECT_EQ(grid()->rowCount(), 5);
@@ -249,11 +247,11 @@ TEST_F(ReportTest, SummaryTableLayoutAndTotal) {
     Click(find<QPushButton>("关闭表格"));
     EXPECT_FALSE(list()->isHidden());
     EXPECT_TRUE(grid()->isHidden());
-    EXPECT_EQ(window->windowTitle(), S("Morlith 3.0") + QString(76, QLatin1Char(' ')) + S("材料统计清单"));
+    EXPECT_EQ(window->windowTitle(), U("Morlith 3.0") + QString(76, QLatin1Char(' ')) + U("材料统计清单"));
     EXPECT_EQ(grid()->rowCount(), 2);
     EXPECT_EQ(lines().size(), 2u);
     Click(find<QPushButton>("全部汇总"));
-    EXPECT_EQ(cell(0, 0), S("材料汇总报表"));
+    EXPECT_EQ(cell(0, 0), U("材料汇总报表"));
     EXPECT_EQ(grid()->rowCount(), 5);
 }
 
@@ -261,23 +259,23 @@ TEST_F(ReportTest, TotalIsRoundedAfterEveryAddition) {
     // Each piece weighs 0.004 kg: three of them total 0, not 0.01.
     userSection({{"定义高H", "10"}, {"定义宽H", "10"}, {"定义腹板H", "1"}, {"定义翼缘H", "2"}});
     commitLength("定义长度H", "0.01");
-    ASSERT_EQ(find<QLineEdit>("定义重量H")->text(), S("0.004"));
+    ASSERT_EQ(find<QLineEdit>("定义重量H")->text(), U("0.004"));
     add();
     add();
     add();
     Click(find<QPushButton>("全部汇总"));
-    EXPECT_EQ(cell(5, 2), S("0"));
+    EXPECT_EQ(cell(5, 2), U("0"));
 }
 
 TEST_F(ReportTest, FoldSwitchTogglesWidthTextAndCaption) {
     auto* fold = find<QLabel>("折叠开关");
     EXPECT_EQ(window->width(), UnfoldedWindowWidth);
-    EXPECT_EQ(fold->text(), S("收起材料汇总"));
-    EXPECT_EQ(window->windowTitle(), S("Quarvel") + QString(78, QLatin1Char(' ')) + S("材料统计清单"));
+    EXPECT_EQ(fold->text(), U("收起材料汇总"));
+    EXPECT_EQ(window->windowTitle(), U("Quarvel") + QString(78, QLatin1Char(' ')) + U("材料统计清单"));
     pressFoldSwitch();
     EXPECT_EQ(window->width(), FoldedWindowWidth);
-    EXPECT_EQ(fold->text(), S("展开材料汇总"));
-    EXPECT_EQ(window->windowTitle(), S("Quarvel"));
+    EXPECT_EQ(fold->text(), U("展开材料汇总"));
+    EXPECT_EQ(window->windowTitle(), U("Quarvel"));
 
     pressFoldSwitch();
     catalogue("HW 100*100", "6");
@@ -289,7 +287,7 @@ TEST_F(ReportTest, FoldSwitchTogglesWidthTextAndCaption) {
     EXPECT_FALSE(grid()->isHidden());
     Click(find<QPushButton>("关闭表格"));
     EXPECT_EQ(window->width(), UnfoldedWindowWidth);
-    EXPECT_EQ(fold->text(), S("收起材料汇总"));
+    EXPECT_EQ(fold->text(), U("收起材料汇总"));
 }
 
 TEST_F(ReportTest, PrintAndPreviewOpenTheirDialogs) {
@@ -300,11 +298,11 @@ TEST_F(ReportTest, PrintAndPreviewOpenTheirDialogs) {
     Click(find<QPushButton>("打印钮"));
     Click(find<QPushButton>("打印预览"));
     ASSERT_EQ(catcher.messages().size(), 2u);
-    EXPECT_EQ(catcher.messages()[0].kind, S("QPrintDialog"));
-    EXPECT_EQ(catcher.messages()[1].kind, S("QPrintPreviewDialog"));
+    EXPECT_EQ(catcher.messages()[0].kind, U("QPrintDialog"));
+    EXPECT_EQ(catcher.messages()[1].kind, U("QPrintPreviewDialog"));
     // Qt's own dialogs speak Chinese like the rest of the program.
-    EXPECT_EQ(catcher.messages()[0].title, S("打印"));
-    EXPECT_EQ(catcher.messages()[1].title, S("打印预览"));
+    EXPECT_EQ(catcher.messages()[0].title, U("打印"));
+    EXPECT_EQ(catcher.messages()[1].title, U("打印预览"));
 }
 
 TEST_F(ReportTest, LinesAreEvenAndTheRemarkColumnKeepsItsWidth) {
@@ -313,7 +311,7 @@ TEST_F(ReportTest, LinesAreEvenAndTheRemarkColumnKeepsItsWidth) {
     userSection({{"定义高H", "200"}, {"定义宽H", "100"}, {"定义腹板H", "6"}, {"定义翼缘H", "10"}});
     commitLength("定义长度H", "6");
     add();
-    ASSERT_EQ(lines()[0][0], S("H200*100*6*10")) << "the Latin-only line comes first";
+    ASSERT_EQ(lines()[0][0], U("H200*100*6*10")) << "the Latin-only line comes first";
     const int latin = list()->visualItemRect(list()->topLevelItem(0)).height();
     const int chinese = list()->visualItemRect(list()->topLevelItem(1)).height();
     EXPECT_EQ(latin, chinese);
@@ -370,8 +368,8 @@ TEST_F(ReportTest, AMnemonicActsOnlyIfItsButtonIsStillShownWhenItLands) {
         if (c.tableRows) {
             EXPECT_FALSE(grid()->isHidden());
             EXPECT_EQ(grid()->rowCount(), c.tableRows);
-            EXPECT_EQ(cell(c.tableRows - 1, 0), S("总    计："));
-            EXPECT_EQ(cell(c.tableRows - 1, 2), S("206.4"));
+            EXPECT_EQ(cell(c.tableRows - 1, 0), U("总    计："));
+            EXPECT_EQ(cell(c.tableRows - 1, 2), U("206.4"));
         } else {
             EXPECT_TRUE(grid()->isHidden());
         }
@@ -408,15 +406,15 @@ TEST(MaterialList, EveryAddEndsAsAppendingAndSortingTheWholeList) {
     auto* list = panel.materialList();
     auto* add = Find<QPushButton>(&panel, "添加汇总");
     // Equal keys galore; the two signs GBK lacks both become "?" and so are equal keys too.
-    const QStringList specs = {S("HW 100*100(98版)"),
-                               S("HW 100*100(05版)"),
-                               S("H200*100*6*10"),
-                               S("t=10"),
-                               S("球 D=100"),
-                               S("钢轨 43kg"),
-                               S("□100*50*4"),
-                               S("☃"),
-                               S("☂")};
+    const QStringList specs = {U("HW 100*100(98版)"),
+                               U("HW 100*100(05版)"),
+                               U("H200*100*6*10"),
+                               U("t=10"),
+                               U("球 D=100"),
+                               U("钢轨 43kg"),
+                               U("□100*50*4"),
+                               U("☃"),
+                               U("☂")};
     std::mt19937 random(5);
     Copy expected;
     std::vector<bool> ticks;

@@ -1,6 +1,7 @@
 // The summary table on paper and in the print preview, read back from PDF with pdftotext.
 #include "app/mainwindow_fixture.h"
 #include "report/summaryprint.h"
+#include "toolkit/widgets.h"
 
 #include <QComboBox>
 #include <QGraphicsItem>
@@ -29,9 +30,7 @@
 namespace qv::test {
 namespace {
 
-QString S(const char* utf8) {
-    return QString::fromUtf8(utf8);
-}
+using toolkit::U;
 
 QString Pdftotext(const QStringList& arguments) {
     QProcess pdftotext;
@@ -45,7 +44,7 @@ QString Pdftotext(const QStringList& arguments) {
 // itself: texts are compared in their compatibility form.
 QString Folded(const QString& text) {
     QString folded = text.normalized(QString::NormalizationForm_KC);
-    folded.replace(QChar(0x2EDA), S("页"));
+    folded.replace(QChar(0x2EDA), U("页"));
     folded.remove(QRegularExpression(QStringLiteral("\\s")));
     return folded;
 }
@@ -92,7 +91,7 @@ std::vector<Page> PageWords(const QString& pdf) {
 }
 
 const Word* FindWord(const Page& page, const char* text) {
-    const QString wanted = Folded(S(text));
+    const QString wanted = Folded(U(text));
     for (const Word& word : page.words)
         if (word.text == wanted)
             return &word;
@@ -195,7 +194,7 @@ class SummaryPrintTest : public MainWindowTest {
     // section, whose spec text is longer than its column is wide.
     void addLines(int catalogueLines) {
         QComboBox* series = find<QComboBox>("主框H98");
-        Pick(series, series->findText(S("HW 100*100")));
+        Pick(series, series->findText(U("HW 100*100")));
         for (int i = 1; i <= catalogueLines; ++i) {
             Type(find<QLineEdit>("长度热H"), QString::number(i));
             add();
@@ -209,10 +208,10 @@ class SummaryPrintTest : public MainWindowTest {
                                           {"定义翼缘H", "12"},
                                           {"定义翼缘1H", "10"},
                                           {"定义长度H", "6"}})
-            TypeText(window, name, S(value));
+            TypeText(window, name, U(value));
         add();
         Click(find<QPushButton>("全部汇总"));
-        Type(find<QLineEdit>("表格标题"), S("材料汇总报表 A"));
+        Type(find<QLineEdit>("表格标题"), U("材料汇总报表 A"));
     }
 
     // Spec, size, weight and remark of every line, as the printout runs them together.
@@ -255,10 +254,10 @@ TEST_F(SummaryPrintTest, SixtyTwoLinesRunOverA4PagesWithHeaderAndPageNumberOnEac
 
     const int count = static_cast<int>(pages.size());
     for (int p = 0; p < count; ++p) {
-        EXPECT_TRUE(pages[p].contains(Folded(S("型材规格计算尺寸材料重量(Kg)备注信息")))) << "page " << p + 1;
-        EXPECT_EQ(pages[p].count(Folded(S("第 %1 页 / 共 %2 页").arg(p + 1).arg(count))), 1)
+        EXPECT_TRUE(pages[p].contains(Folded(U("型材规格计算尺寸材料重量(Kg)备注信息")))) << "page " << p + 1;
+        EXPECT_EQ(pages[p].count(Folded(U("第 %1 页 / 共 %2 页").arg(p + 1).arg(count))), 1)
             << "page " << p + 1;
-        EXPECT_EQ(pages[p].contains(Folded(S("材料汇总报表 A"))), p == 0) << "the title once, on page 1";
+        EXPECT_EQ(pages[p].contains(Folded(U("材料汇总报表 A"))), p == 0) << "the title once, on page 1";
         EXPECT_NEAR(words[static_cast<std::size_t>(p)].width, 210 * PointsPerMm, 0.5);
         EXPECT_NEAR(words[static_cast<std::size_t>(p)].height, 297 * PointsPerMm, 0.5);
     }

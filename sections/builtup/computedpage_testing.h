@@ -15,9 +15,7 @@
 
 namespace qv::test {
 
-inline QString S(const char* utf8) {
-    return QString::fromUtf8(utf8);
-}
+using toolkit::U;
 
 inline constexpr int Aluminium = 14; // "工业纯铝 2.71g/cm3"
 
@@ -30,10 +28,10 @@ class ComputedPageTest : public MainWindowTest {
     }
     void type(std::initializer_list<std::pair<const char*, const char*>> entries) {
         for (const auto& [name, value] : entries)
-            Type(box(name), S(value));
+            Type(box(name), U(value));
     }
     void typeAndEnter(const char* name, const char* value) {
-        Type(box(name), S(value));
+        Type(box(name), U(value));
         PressEnter(box(name));
     }
     // Picks a material as a user does and answers the confirmation.
@@ -42,7 +40,7 @@ class ComputedPageTest : public MainWindowTest {
         Pick(find<QComboBox>("密度框"), index);
         Settle();
         ASSERT_EQ(catcher.messages().size(), 1u);
-        EXPECT_EQ(catcher.messages().front().title, S("密度更改"));
+        EXPECT_EQ(catcher.messages().front().title, U("密度更改"));
     }
     std::vector<QString> texts(std::initializer_list<const char*> names) const {
         std::vector<QString> out;
@@ -53,7 +51,7 @@ class ComputedPageTest : public MainWindowTest {
     static std::vector<QString> expected(std::initializer_list<const char*> values) {
         std::vector<QString> out;
         for (const char* value : values)
-            out.push_back(S(value));
+            out.push_back(U(value));
         return out;
     }
 };

@@ -10,9 +10,7 @@
 namespace qv::test {
 namespace {
 
-QString S(const char* utf8) {
-    return QString::fromUtf8(utf8);
-}
+using toolkit::U;
 
 class HBeamPageTest : public MainWindowTest {
   protected:
@@ -22,12 +20,12 @@ class HBeamPageTest : public MainWindowTest {
 
     void pickText(const char* comboName, const char* item) {
         QComboBox* c = combo(comboName);
-        const int index = c->findText(S(item));
+        const int index = c->findText(U(item));
         ASSERT_GE(index, 0) << item;
         Pick(c, index);
     }
     void typeAndEnter(const char* name, const char* text) {
-        Type(box(name), S(text));
+        Type(box(name), U(text));
         PressEnter(box(name));
     }
     void leave(const char* name) {
@@ -50,7 +48,7 @@ class HBeamPageTest : public MainWindowTest {
     std::vector<QString> expected(std::initializer_list<const char*> texts) const {
         std::vector<QString> out;
         for (const char* t : texts)
-            out.push_back(S(t));
+            out.push_back(U(t));
         return out;
     }
 };
@@ -64,10 +62,10 @@ TEST_F(HBeamPageTest, SinglePickFillsEveryFieldAndLeavesTheSizeListInactive) {
     EXPECT_FALSE(toolkit::HasWhiteBackground(combo("次框H98")));
 
     pickText("主框H98", "HM 150*100"); // the designation is nominal, the values actual
-    EXPECT_EQ(text("型材规格H"), S("HM 150*100(98版)"));
-    EXPECT_EQ(text("热轧高度H"), S("148"));
+    EXPECT_EQ(text("型材规格H"), U("HM 150*100(98版)"));
+    EXPECT_EQ(text("热轧高度H"), U("148"));
     pickText("主框H98", "HP 200*200");
-    EXPECT_EQ(text("热轧宽度H"), S("204"));
+    EXPECT_EQ(text("热轧宽度H"), U("204"));
 }
 
 TEST_F(HBeamPageTest, GroupPickOffersItsSizesNoneChosenAndASizePickFillsItsRow) {
@@ -102,7 +100,7 @@ TEST_F(HBeamPageTest, SeriesTextThatIsAlsoASizeOpensTheGroupOnly) {
 
 TEST_F(HBeamPageTest, EditionsShareTheFieldsAndKeepTheirOwnRows) {
     pickText("主框H98", "HW 100*100");
-    EXPECT_EQ(text("热轧圆角H"), S("10"));
+    EXPECT_EQ(text("热轧圆角H"), U("10"));
     SwitchTab(inner(), 1);
     pickText("主框H05", "HW 100*100");
     EXPECT_EQ(fields(), expected({"HW 100*100(05版)", "100", "100", "6", "8", "8", "21.59", "16.9", "", ""}));
@@ -113,38 +111,38 @@ TEST_F(HBeamPageTest, EditionsShareTheFieldsAndKeepTheirOwnRows) {
               expected({"HN 1008*302(05版)", "1008", "302", "21", "40", "18", "439.26", "344.8", "", ""}));
     pickText("主框H05", "HN 550*200");
     pickText("次框H05", "HN 550*200"); // the published weight 117.2 was the area slipped in
-    EXPECT_EQ(text("截面积热H"), S("117.25"));
-    EXPECT_EQ(text("单重热H"), S("92"));
+    EXPECT_EQ(text("截面积热H"), U("117.25"));
+    EXPECT_EQ(text("单重热H"), U("92"));
 }
 
 TEST_F(HBeamPageTest, LengthCommitsOnEnterAndOnLeavingWithTheUnroundedLength) {
     pickText("主框H98", "HW 100*100"); // 17.2 kg/m
     typeAndEnter("长度热H", "6");
-    EXPECT_EQ(text("长度热H"), S("6"));
-    EXPECT_EQ(text("重量热H"), S("103.2"));
+    EXPECT_EQ(text("长度热H"), U("6"));
+    EXPECT_EQ(text("重量热H"), U("103.2"));
 
-    Type(box("长度热H"), S("1/3"));
+    Type(box("长度热H"), U("1/3"));
     leave("长度热H");
-    EXPECT_EQ(text("长度热H"), S("0.33"));
-    EXPECT_EQ(text("重量热H"), S("5.733"));
+    EXPECT_EQ(text("长度热H"), U("0.33"));
+    EXPECT_EQ(text("重量热H"), U("5.733"));
 
     typeAndEnter("长度热H", "1.234"); // Enter, then leaving, commits twice
-    EXPECT_EQ(text("长度热H"), S("1.23"));
-    EXPECT_EQ(text("重量热H"), S("21.225"));
+    EXPECT_EQ(text("长度热H"), U("1.23"));
+    EXPECT_EQ(text("重量热H"), U("21.225"));
     leave("长度热H");
-    EXPECT_EQ(text("重量热H"), S("21.156"));
+    EXPECT_EQ(text("重量热H"), U("21.156"));
 
     typeAndEnter("长度热H", "2*");
-    EXPECT_EQ(text("长度热H"), S("0"));
-    EXPECT_EQ(text("重量热H"), S("0"));
+    EXPECT_EQ(text("长度热H"), U("0"));
+    EXPECT_EQ(text("重量热H"), U("0"));
 
     typeAndEnter("长度热H", "2*3");
     Type(box("长度热H"), QString());
     PressEnter(box("长度热H"));
-    EXPECT_EQ(text("重量热H"), S("103.2")) << "an empty length keeps the weight";
-    Type(box("长度热H"), S("5"));
+    EXPECT_EQ(text("重量热H"), U("103.2")) << "an empty length keeps the weight";
+    Type(box("长度热H"), U("5"));
     PressKey(box("长度热H"), Qt::Key_Space);
-    EXPECT_EQ(text("重量热H"), S("103.2")) << "only Enter commits";
+    EXPECT_EQ(text("重量热H"), U("103.2")) << "only Enter commits";
 }
 
 TEST_F(HBeamPageTest, InnerTabSwitchDetachesTheSizeListAndClearsThePage) {
@@ -166,7 +164,7 @@ TEST_F(HBeamPageTest, InnerTabSwitchDetachesTheSizeListAndClearsThePage) {
     EXPECT_EQ(items("次框H98"), expected({"HW 294*302", "HW 300*300", "HW 300*305"}));
     EXPECT_TRUE(combo("次框H98")->isEnabled());
     pickText("次框H98", "HW 300*305");
-    EXPECT_EQ(text("截面积热H"), S("135.5"));
+    EXPECT_EQ(text("截面积热H"), U("135.5"));
 
     SwitchTab(inner(), 2);
     EXPECT_EQ(inner()->size(), QSize(490, 254));
@@ -177,30 +175,30 @@ TEST_F(HBeamPageTest, InnerTabSwitchDetachesTheSizeListAndClearsThePage) {
 
 TEST_F(HBeamPageTest, UserDefinedSymmetricSection) {
     SwitchTab(inner(), 2);
-    TypeText(window, "定义高H", S("200"));
-    EXPECT_EQ(text("自定义截面H"), S("H200***"));
-    EXPECT_EQ(text("定义面积H"), S("0"));
-    TypeText(window, "定义宽H", S("100"));
-    TypeText(window, "定义腹板H", S("6"));
-    TypeText(window, "定义翼缘H", S("10"));
-    EXPECT_EQ(text("自定义截面H"), S("H200*100*6*10"));
-    EXPECT_EQ(text("定义面积H"), S("30.8"));
-    EXPECT_EQ(text("定义单重H"), S("24.18"));
-    EXPECT_EQ(text("定义重量H"), S("0"));
+    TypeText(window, "定义高H", U("200"));
+    EXPECT_EQ(text("自定义截面H"), U("H200***"));
+    EXPECT_EQ(text("定义面积H"), U("0"));
+    TypeText(window, "定义宽H", U("100"));
+    TypeText(window, "定义腹板H", U("6"));
+    TypeText(window, "定义翼缘H", U("10"));
+    EXPECT_EQ(text("自定义截面H"), U("H200*100*6*10"));
+    EXPECT_EQ(text("定义面积H"), U("30.8"));
+    EXPECT_EQ(text("定义单重H"), U("24.18"));
+    EXPECT_EQ(text("定义重量H"), U("0"));
     typeAndEnter("定义长度H", "6");
-    EXPECT_EQ(text("定义长度H"), S("6"));
-    EXPECT_EQ(text("定义重量H"), S("145.068"));
+    EXPECT_EQ(text("定义长度H"), U("6"));
+    EXPECT_EQ(text("定义重量H"), U("145.068"));
 
-    TypeText(window, "定义圆角H", S("10")); // the radius changes the area, never the spec
-    EXPECT_EQ(text("自定义截面H"), S("H200*100*6*10"));
-    EXPECT_EQ(text("定义面积H"), S("31.66"));
-    EXPECT_EQ(text("自定义截面积H"), S("31.6584"));
+    TypeText(window, "定义圆角H", U("10")); // the radius changes the area, never the spec
+    EXPECT_EQ(text("自定义截面H"), U("H200*100*6*10"));
+    EXPECT_EQ(text("定义面积H"), U("31.66"));
+    EXPECT_EQ(text("自定义截面积H"), U("31.6584"));
 }
 
 TEST_F(HBeamPageTest, UserDefinedUnequalSectionAndTheModeClicksThatClearThePage) {
     SwitchTab(inner(), 2);
     EXPECT_FALSE(box("定义宽1H")->isEnabled());
-    TypeText(window, "定义高H", S("300"));
+    TypeText(window, "定义高H", U("300"));
     Click(find<QRadioButton>("不对称框H"));
     EXPECT_EQ(text("定义高H"), QString());
     EXPECT_EQ(text("自定义截面H"), QString());
@@ -214,16 +212,16 @@ TEST_F(HBeamPageTest, UserDefinedUnequalSectionAndTheModeClicksThatClearThePage)
                                                           {"定义宽1H", "150"}, {"定义腹板H", "8"},
                                                           {"定义翼缘H", "12"}, {"定义翼缘1H", "10"}};
     for (const auto& [name, value] : inputs)
-        TypeText(window, name, S(value));
-    EXPECT_EQ(text("自定义截面H"), S("H300*200(150)*8*12(10)"));
-    EXPECT_EQ(text("定义面积H"), S("61.24"));
-    EXPECT_EQ(text("定义单重H"), S("48.07"));
+        TypeText(window, name, U(value));
+    EXPECT_EQ(text("自定义截面H"), U("H300*200(150)*8*12(10)"));
+    EXPECT_EQ(text("定义面积H"), U("61.24"));
+    EXPECT_EQ(text("定义单重H"), U("48.07"));
 
     Click(find<QRadioButton>("对称框H"));
     for (const char* name : {"定义高H", "定义宽H", "定义宽1H", "定义腹板H", "定义翼缘H", "定义翼缘1H",
                              "定义圆角H", "自定义截面H", "定义面积H", "定义单重H", "定义长度H", "定义重量H"})
         EXPECT_EQ(text(name), QString()) << name;
-    EXPECT_EQ(text("自定义截面积H"), S("0")) << "the cleared inputs leave the area of nothing";
+    EXPECT_EQ(text("自定义截面积H"), U("0")) << "the cleared inputs leave the area of nothing";
     EXPECT_FALSE(box("定义宽1H")->isEnabled());
     EXPECT_FALSE(toolkit::HasWhiteBackground(box("定义宽1H")));
 }
@@ -232,22 +230,22 @@ TEST_F(HBeamPageTest, DensityChangeRecomputesTheUserSectionAndAPageChangeReturns
     SwitchTab(inner(), 2);
     for (const auto& [name, value] :
          {std::pair{"定义高H", "200"}, {"定义宽H", "100"}, {"定义腹板H", "6"}, {"定义翼缘H", "10"}})
-        TypeText(window, name, S(value));
+        TypeText(window, name, U(value));
     typeAndEnter("定义长度H", "6");
     {
         MessageCatcher catcher;
         Pick(combo("密度框"), 14); // 2.71
         Settle();
     }
-    EXPECT_EQ(text("定义单重H"), S("8.35"));
-    EXPECT_EQ(text("定义重量H"), S("50.081"));
+    EXPECT_EQ(text("定义单重H"), U("8.35"));
+    EXPECT_EQ(text("定义重量H"), U("50.081"));
 
     auto* strip = find<toolkit::PageStrip>("主选择夹");
     SwitchTab(strip, 1);
     SwitchTab(strip, 0);
-    EXPECT_EQ(text("密度"), S("7.85"));
-    EXPECT_EQ(text("定义单重H"), S("24.18"));
-    EXPECT_EQ(text("定义重量H"), S("145.068"));
+    EXPECT_EQ(text("密度"), U("7.85"));
+    EXPECT_EQ(text("定义单重H"), U("24.18"));
+    EXPECT_EQ(text("定义重量H"), U("145.068"));
     EXPECT_TRUE(find<QWidget>("密度框")->isVisible());
     EXPECT_EQ(window->focusWidget(), box("定义长度H"));
 
@@ -257,10 +255,10 @@ TEST_F(HBeamPageTest, DensityChangeRecomputesTheUserSectionAndAPageChangeReturns
         Pick(combo("密度框"), 5);
         Settle();
     }
-    Type(box("定义长度H"), S("1"));
+    Type(box("定义长度H"), U("1"));
     SwitchTab(strip, 1);
     SwitchTab(strip, 0);
-    EXPECT_EQ(text("定义重量H"), S("24.178"));
+    EXPECT_EQ(text("定义重量H"), U("24.178"));
 }
 
 TEST_F(HBeamPageTest, CatalogueInnerPageIgnoresDensity) {
@@ -269,7 +267,7 @@ TEST_F(HBeamPageTest, CatalogueInnerPageIgnoresDensity) {
     auto* strip = find<toolkit::PageStrip>("主选择夹");
     SwitchTab(strip, 5);
     SwitchTab(strip, 0);
-    EXPECT_EQ(text("重量热H"), S("103.2"));
+    EXPECT_EQ(text("重量热H"), U("103.2"));
     EXPECT_FALSE(find<QWidget>("密度框")->isVisible());
     EXPECT_EQ(window->focusWidget(), box("长度热H"));
 }

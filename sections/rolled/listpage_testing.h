@@ -5,6 +5,7 @@
 #include "app/mainwindow_fixture.h"
 #include "sections/family.h"
 #include "toolkit/pagestrip.h"
+#include "toolkit/widgets.h"
 
 #include <QLineEdit>
 #include <QListWidget>
@@ -15,14 +16,12 @@
 
 namespace qv::test {
 
-inline QString S(const char* utf8) {
-    return QString::fromUtf8(utf8);
-}
+using toolkit::U;
 
 inline std::vector<QString> Texts(std::initializer_list<const char*> texts) {
     std::vector<QString> out;
     for (const char* t : texts)
-        out.push_back(S(t));
+        out.push_back(U(t));
     return out;
 }
 
@@ -45,7 +44,7 @@ class ListPageTest : public MainWindowTest {
     void pickItem(const char* listName, const char* item) {
         QListWidget* l = list(listName);
         ASSERT_NE(l, nullptr);
-        const QList<QListWidgetItem*> found = l->findItems(S(item), Qt::MatchExactly);
+        const QList<QListWidgetItem*> found = l->findItems(U(item), Qt::MatchExactly);
         ASSERT_EQ(found.size(), 1) << item;
         l->scrollToItem(found.front());
         Settle();
@@ -53,7 +52,7 @@ class ListPageTest : public MainWindowTest {
         Settle();
     }
     void typeAndEnter(const char* name, const char* value) {
-        Type(box(name), S(value));
+        Type(box(name), U(value));
         PressEnter(box(name));
     }
     void leave(const char* name) {

@@ -22,7 +22,7 @@ TEST_F(BarPageTest, BarIsWeighedFromItsDiameter) {
     // The float held is 314.159271240234375.
     EXPECT_EQ(results(), expected({"D20", "314.15927", "3.14", "2.47", "0"}));
     typeAndEnter("圆钢长度", "6");
-    EXPECT_EQ(text("圆钢重量"), S("14.797"));
+    EXPECT_EQ(text("圆钢重量"), U("14.797"));
     type({{"圆钢D", ""}});
     EXPECT_EQ(results(), expected({"D", "0", "0", "0", "0"}));
 }
@@ -34,7 +34,7 @@ TEST_F(BarPageTest, DensityChangeRecomputesTheBar) {
     EXPECT_EQ(results(), expected({"D20", "314.15927", "3.14", "0.85", "5.108"}));
     open(SectionFamily::Tube);
     open(SectionFamily::Bar);
-    EXPECT_EQ(text("圆钢重量"), S("14.797"));
+    EXPECT_EQ(text("圆钢重量"), U("14.797"));
 }
 
 } // namespace

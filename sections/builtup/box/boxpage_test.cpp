@@ -37,42 +37,42 @@ TEST_F(BoxPageTest, EveryKeystrokeRecomputesAndTheLengthCommitWeighs) {
     EXPECT_EQ(results(), expected({"BOX 400*300*10*20", "19200", "192", "150.72", "0"}));
 
     typeAndEnter("长度X", "6");
-    EXPECT_EQ(text("长度X"), S("6"));
-    EXPECT_EQ(text("重量X"), S("904.32"));
+    EXPECT_EQ(text("长度X"), U("6"));
+    EXPECT_EQ(text("重量X"), U("904.32"));
 
-    Type(box("高度X"), S("0400")); // typed as is into the spec, read as 400
+    Type(box("高度X"), U("0400")); // typed as is into the spec, read as 400
     EXPECT_EQ(results(), expected({"BOX 0400*300*10*20", "19200", "192", "150.72", "904.32"}));
 
     for (const char* name : {"高度X", "宽度X", "腹板X", "翼缘X"})
         Type(box(name), QString());
     EXPECT_EQ(results(), expected({"BOX ***", "0", "0", "0", "0"}));
-    EXPECT_EQ(text("长度X"), S("6")) << "a dimension change never rewrites the length";
+    EXPECT_EQ(text("长度X"), U("6")) << "a dimension change never rewrites the length";
 }
 
 TEST_F(BoxPageTest, LengthCommitKeepsTheUnroundedLengthAndADimensionChangeReadsTheRoundedText) {
     type({{"高度X", "400"}, {"宽度X", "300"}, {"腹板X", "10"}, {"翼缘X", "20"}});
     typeAndEnter("长度X", "1/3");
-    EXPECT_EQ(text("长度X"), S("0.33"));
-    EXPECT_EQ(text("重量X"), S("50.24"));
-    Type(box("翼缘X"), S("20")); // recomputed with the text 0.33
-    EXPECT_EQ(text("重量X"), S("49.738"));
+    EXPECT_EQ(text("长度X"), U("0.33"));
+    EXPECT_EQ(text("重量X"), U("50.24"));
+    Type(box("翼缘X"), U("20")); // recomputed with the text 0.33
+    EXPECT_EQ(text("重量X"), U("49.738"));
 
     typeAndEnter("长度X", "2*");
-    EXPECT_EQ(text("长度X"), S("0"));
-    EXPECT_EQ(text("重量X"), S("0"));
+    EXPECT_EQ(text("长度X"), U("0"));
+    EXPECT_EQ(text("重量X"), U("0"));
 
     typeAndEnter("长度X", "6");
     Type(box("长度X"), QString());
     PressEnter(box("长度X"));
-    EXPECT_EQ(text("重量X"), S("904.32")) << "an empty length keeps the weight";
-    Type(box("翼缘X"), S("20"));
-    EXPECT_EQ(text("重量X"), S("0")) << "a recompute weighs an empty length as 0";
+    EXPECT_EQ(text("重量X"), U("904.32")) << "an empty length keeps the weight";
+    Type(box("翼缘X"), U("20"));
+    EXPECT_EQ(text("重量X"), U("0")) << "a recompute weighs an empty length as 0";
 
     // Leaving the box commits too.
-    Type(box("长度X"), S("2+1"));
-    Type(box("高度X"), S("400"));
-    EXPECT_EQ(text("长度X"), S("3"));
-    EXPECT_EQ(text("重量X"), S("452.16"));
+    Type(box("长度X"), U("2+1"));
+    Type(box("高度X"), U("400"));
+    EXPECT_EQ(text("长度X"), U("3"));
+    EXPECT_EQ(text("重量X"), U("452.16"));
 }
 
 TEST_F(BoxPageTest, HiddenAreaHoldsTheFloatAndTheCommitReadsItsDigits) {
@@ -82,18 +82,18 @@ TEST_F(BoxPageTest, HiddenAreaHoldsTheFloatAndTheCommitReadsItsDigits) {
     EXPECT_EQ(results(), expected({"BOX 300.1*205.3*11.9*14.3", "12333.28", "123.33", "96.82", "580.898"}));
     ClickInto(box("长度X"));
     PressEnter(box("长度X"));
-    EXPECT_EQ(text("重量X"), S("580.897")) << "the commit weighs the text 12333.28";
+    EXPECT_EQ(text("重量X"), U("580.897")) << "the commit weighs the text 12333.28";
 }
 
 TEST_F(BoxPageTest, DensityChangeRewritesTheWeightsAndAPageChangeReturnsToSteel) {
     type({{"高度X", "400"}, {"宽度X", "300"}, {"腹板X", "10"}, {"翼缘X", "20"}});
     pickMaterial(Aluminium);
-    EXPECT_EQ(text("密度"), S("2.71"));
+    EXPECT_EQ(text("密度"), U("2.71"));
     EXPECT_EQ(results(), expected({"BOX 400*300*10*20", "19200", "192", "150.72", "0"}))
         << "an empty length leaves the page as it was";
 
     typeAndEnter("长度X", "6");
-    EXPECT_EQ(text("重量X"), S("312.192")) << "the commit reads the density";
+    EXPECT_EQ(text("重量X"), U("312.192")) << "the commit reads the density";
     type({{"翼缘X", "20"}});
     EXPECT_EQ(results(), expected({"BOX 400*300*10*20", "19200", "192", "52.03", "312.192"}));
     pickMaterial(0);
@@ -102,11 +102,11 @@ TEST_F(BoxPageTest, DensityChangeRewritesTheWeightsAndAPageChangeReturnsToSteel)
     pickMaterial(Aluminium);
     open(SectionFamily::CSection);
     EXPECT_EQ(find<QComboBox>("密度框")->currentIndex(), 0);
-    EXPECT_EQ(text("密度"), S("7.85"));
-    EXPECT_EQ(text("单重X"), S("52.03")) << "a page that is not current is not touched";
+    EXPECT_EQ(text("密度"), U("7.85"));
+    EXPECT_EQ(text("单重X"), U("52.03")) << "a page that is not current is not touched";
     open(SectionFamily::Box);
-    EXPECT_EQ(text("单重X"), S("150.72"));
-    EXPECT_EQ(text("重量X"), S("904.32"));
+    EXPECT_EQ(text("单重X"), U("150.72"));
+    EXPECT_EQ(text("重量X"), U("904.32"));
     EXPECT_EQ(window->focusWidget(), box("高度X"));
 }
 

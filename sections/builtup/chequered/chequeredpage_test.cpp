@@ -10,9 +10,7 @@
 namespace qv::test {
 namespace {
 
-QString S(const char* utf8) {
-    return QString::fromUtf8(utf8);
-}
+using toolkit::U;
 
 constexpr int ChequeredPageIndex = 14;
 
@@ -27,11 +25,11 @@ class ChequeredPageTest : public MainWindowTest {
     QLineEdit* box(const char* name) const { return find<QLineEdit>(name); }
     QComboBox* combo(const char* name) const { return find<QComboBox>(name); }
     void commit(const char* name, const char* value) {
-        Type(box(name), S(value));
+        Type(box(name), U(value));
         PressEnter(box(name));
     }
     void pick(const char* comboName, const char* item) {
-        const int index = combo(comboName)->findText(S(item));
+        const int index = combo(comboName)->findText(U(item));
         ASSERT_GE(index, 0) << item;
         Pick(combo(comboName), index);
     }
@@ -43,11 +41,11 @@ TEST_F(ChequeredPageTest, ThreePatternsOfTenThicknessesAndNoDensity) {
     EXPECT_EQ(window->focusWidget(), box("花纹长"));
     ASSERT_EQ(patterns()->count(), 3);
     EXPECT_EQ(patterns()->currentIndex(), 0);
-    EXPECT_EQ(patterns()->tabText(0), S("圆豆型花纹钢板"));
-    EXPECT_EQ(patterns()->tabText(1), S("扁豆型花纹钢板"));
-    EXPECT_EQ(patterns()->tabText(2), S("菱形花纹钢板"));
-    const QStringList items{S("t=2.5"), S("t=3"),   S("t=3.5"), S("t=4"), S("t=4.5"),
-                            S("t=5"),   S("t=5.5"), S("t=6"),   S("t=7"), S("t=8")};
+    EXPECT_EQ(patterns()->tabText(0), U("圆豆型花纹钢板"));
+    EXPECT_EQ(patterns()->tabText(1), U("扁豆型花纹钢板"));
+    EXPECT_EQ(patterns()->tabText(2), U("菱形花纹钢板"));
+    const QStringList items{U("t=2.5"), U("t=3"),   U("t=3.5"), U("t=4"), U("t=4.5"),
+                            U("t=5"),   U("t=5.5"), U("t=6"),   U("t=7"), U("t=8")};
     for (const char* name : {"圆豆板表", "扁豆板表", "菱形板表"}) {
         QStringList shown;
         for (int i = 0; i < combo(name)->count(); ++i)
@@ -69,13 +67,13 @@ TEST_F(ChequeredPageTest, RoundBeanPickedBeforeOrAfterTheSizes) {
         commit("花纹长", "6000");
         commit("花纹宽", "1500");
         if (!pickFirst) {
-            EXPECT_EQ(text("花纹重量"), S("0")) << "no thickness picked yet";
+            EXPECT_EQ(text("花纹重量"), U("0")) << "no thickness picked yet";
             pick("圆豆板表", "t=4");
         }
-        EXPECT_EQ(text("型材规格花纹"), S("t=4(圆豆花纹钢板)"));
-        EXPECT_EQ(text("圆豆高"), S("2.5"));
-        EXPECT_EQ(text("圆豆单重"), S("32.3"));
-        EXPECT_EQ(text("花纹重量"), S("290.7"));
+        EXPECT_EQ(text("型材规格花纹"), U("t=4(圆豆花纹钢板)"));
+        EXPECT_EQ(text("圆豆高"), U("2.5"));
+        EXPECT_EQ(text("圆豆单重"), U("32.3"));
+        EXPECT_EQ(text("花纹重量"), U("290.7"));
     }
 }
 
@@ -88,15 +86,15 @@ TEST_F(ChequeredPageTest, DiamondByArea) {
     EXPECT_TRUE(toolkit::HasWhiteBackground(box("花纹面积")));
     pick("菱形板表", "t=7");
     commit("花纹面积", "1000*1000");
-    EXPECT_EQ(text("花纹面积"), S("1000000"));
-    EXPECT_EQ(text("型材规格花纹"), S("t=7(菱形花纹钢板)"));
-    EXPECT_EQ(text("菱形高"), S("2"));
-    EXPECT_EQ(text("菱形单重"), S("59"));
-    EXPECT_EQ(text("花纹重量"), S("59"));
+    EXPECT_EQ(text("花纹面积"), U("1000000"));
+    EXPECT_EQ(text("型材规格花纹"), U("t=7(菱形花纹钢板)"));
+    EXPECT_EQ(text("菱形高"), U("2"));
+    EXPECT_EQ(text("菱形单重"), U("59"));
+    EXPECT_EQ(text("花纹重量"), U("59"));
 
     pick("菱形板表", "t=2.5");
-    EXPECT_EQ(text("菱形高"), S("1"));
-    EXPECT_EQ(text("花纹重量"), S("21.6"));
+    EXPECT_EQ(text("菱形高"), U("1"));
+    EXPECT_EQ(text("花纹重量"), U("21.6"));
 
     // Turning to the page in the area mode focuses the area.
     SwitchTab(strip(), 11);
@@ -108,16 +106,16 @@ TEST_F(ChequeredPageTest, TheCommitHoldsTheWeightPerSquareMetreAsAFloat) {
     areaMode();
     pick("圆豆板表", "t=2.5");
     commit("花纹面积", "10000000000");
-    EXPECT_EQ(text("花纹重量"), S("211000.004"));
+    EXPECT_EQ(text("花纹重量"), U("211000.004"));
 
     // Committed first, then picked: the pick weighs at double precision.
     SwitchTab(patterns(), 1);
     SwitchTab(patterns(), 0);
     areaMode();
     commit("花纹面积", "10000000000");
-    EXPECT_EQ(text("花纹重量"), S("0"));
+    EXPECT_EQ(text("花纹重量"), U("0"));
     pick("圆豆板表", "t=2.5");
-    EXPECT_EQ(text("花纹重量"), S("211000"));
+    EXPECT_EQ(text("花纹重量"), U("211000"));
 }
 
 TEST_F(ChequeredPageTest, AnIncompleteSizeKeepsTheWeight) {
@@ -125,14 +123,14 @@ TEST_F(ChequeredPageTest, AnIncompleteSizeKeepsTheWeight) {
     pick("扁豆板表", "t=3");
     commit("花纹长", "2000");
     commit("花纹宽", "1000");
-    EXPECT_EQ(text("花纹重量"), S("48.8"));
+    EXPECT_EQ(text("花纹重量"), U("48.8"));
     Type(box("花纹宽"), QString());
     commit("花纹长", "3000/1");
-    EXPECT_EQ(text("花纹长"), S("3000/1"));
-    EXPECT_EQ(text("花纹重量"), S("48.8"));
+    EXPECT_EQ(text("花纹长"), U("3000/1"));
+    EXPECT_EQ(text("花纹重量"), U("48.8"));
     pick("扁豆板表", "t=4");
-    EXPECT_EQ(text("花纹重量"), S("48.8"));
-    EXPECT_EQ(text("扁豆单重"), S("32.4"));
+    EXPECT_EQ(text("花纹重量"), U("48.8"));
+    EXPECT_EQ(text("扁豆单重"), U("32.4"));
 }
 
 TEST_F(ChequeredPageTest, ModeSwitchesEmptyOnlySizesAndWeight) {
@@ -142,11 +140,11 @@ TEST_F(ChequeredPageTest, ModeSwitchesEmptyOnlySizesAndWeight) {
     areaMode();
     for (const char* name : {"花纹长", "花纹宽", "花纹面积", "花纹重量"})
         EXPECT_EQ(text(name), QString()) << name;
-    EXPECT_EQ(text("型材规格花纹"), S("t=4(圆豆花纹钢板)"));
-    EXPECT_EQ(text("圆豆单重"), S("32.3"));
+    EXPECT_EQ(text("型材规格花纹"), U("t=4(圆豆花纹钢板)"));
+    EXPECT_EQ(text("圆豆单重"), U("32.3"));
     EXPECT_EQ(combo("圆豆板表")->currentIndex(), 3);
     commit("花纹面积", "2000000");
-    EXPECT_EQ(text("花纹重量"), S("64.6"));
+    EXPECT_EQ(text("花纹重量"), U("64.6"));
 
     Click(find<QRadioButton>("花纹长宽模式"));
     EXPECT_EQ(window->focusWidget(), box("花纹长"));
@@ -154,7 +152,7 @@ TEST_F(ChequeredPageTest, ModeSwitchesEmptyOnlySizesAndWeight) {
         EXPECT_EQ(text(name), QString()) << name;
     EXPECT_TRUE(box("花纹宽")->isEnabled());
     EXPECT_FALSE(box("花纹面积")->isEnabled());
-    EXPECT_EQ(text("圆豆高"), S("2.5"));
+    EXPECT_EQ(text("圆豆高"), U("2.5"));
 }
 
 TEST_F(ChequeredPageTest, APatternChangeResetsThePage) {
@@ -163,7 +161,7 @@ TEST_F(ChequeredPageTest, APatternChangeResetsThePage) {
     pick("扁豆板表", "t=5");
     areaMode();
     commit("花纹面积", "2000000");
-    EXPECT_EQ(text("花纹重量"), S("81"));
+    EXPECT_EQ(text("花纹重量"), U("81"));
 
     SwitchTab(patterns(), 2);
     EXPECT_TRUE(find<QRadioButton>("花纹长宽模式")->isChecked());

@@ -80,7 +80,7 @@ TEST_F(CrossPageTest, ModeClicksStartThePageAfresh) {
     typeAndEnter("长度S", "6");
     Click(radio("对称十字型"));
     expectBlankPage();
-    EXPECT_EQ(text("十字形截面积"), S("0"));
+    EXPECT_EQ(text("十字形截面积"), U("0"));
     EXPECT_TRUE(find<QWidget>("对称十")->isVisible());
     EXPECT_FALSE(find<QWidget>("不对称十")->isVisible());
     for (const char* name : SecondArm) {
@@ -104,8 +104,8 @@ TEST_F(CrossPageTest, DensityChangeRecomputesTheModeShown) {
               expected({"十400(300)*300(200)*10(8)*20(16)", "24064", "240.64", "65.21", "391.281"}));
     open(SectionFamily::Box);
     open(SectionFamily::Cross);
-    EXPECT_EQ(text("单重S"), S("188.9"));
-    EXPECT_EQ(text("重量S"), S("1133.414"));
+    EXPECT_EQ(text("单重S"), U("188.9"));
+    EXPECT_EQ(text("重量S"), U("1133.414"));
 }
 
 TEST_F(CrossPageTest, AddRuleReadsTheInputsOfTheCheckedMode) {
@@ -113,12 +113,12 @@ TEST_F(CrossPageTest, AddRuleReadsTheInputsOfTheCheckedMode) {
     typeAndEnter("长度S", "6");
     std::optional<MaterialRule> rule = window->page(SectionFamily::Cross)->materialRule();
     ASSERT_TRUE(rule);
-    EXPECT_EQ(rule->factorTexts, QStringList({S("400"), S("300"), S("12"), S("20"), S("6")}));
+    EXPECT_EQ(rule->factorTexts, QStringList({U("400"), U("300"), U("12"), U("20"), U("6")}));
     EXPECT_FALSE(rule->specLengthFactor);
-    EXPECT_EQ(rule->spec, S("十400*300*12*20"));
+    EXPECT_EQ(rule->spec, U("十400*300*12*20"));
     EXPECT_EQ(rule->size, SizeForm::Length);
-    EXPECT_EQ(rule->sizeTexts, QStringList({S("6")}));
-    EXPECT_EQ(rule->weight, S("1530.562"));
+    EXPECT_EQ(rule->sizeTexts, QStringList({U("6")}));
+    EXPECT_EQ(rule->weight, U("1530.562"));
     EXPECT_TRUE(rule->remark);
 
     Click(radio("不对称十字型"));
@@ -127,7 +127,7 @@ TEST_F(CrossPageTest, AddRuleReadsTheInputsOfTheCheckedMode) {
     ASSERT_TRUE(rule);
     // An empty second arm makes the product 0, so the piece is refused.
     EXPECT_EQ(rule->factorTexts,
-              QStringList({S("400"), S(""), S("300"), S(""), S("10"), S(""), S("20"), S(""), S("")}));
+              QStringList({U("400"), U(""), U("300"), U(""), U("10"), U(""), U("20"), U(""), U("")}));
 }
 
 } // namespace

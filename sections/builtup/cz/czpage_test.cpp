@@ -41,13 +41,13 @@ class CzPageTest : public ComputedPageTest {
     static std::vector<QString> values(const std::vector<const char*>& texts) {
         std::vector<QString> out;
         for (const char* t : texts)
-            out.push_back(S(t));
+            out.push_back(U(t));
         return out;
     }
     void typeSection(const CzPage& page) {
         const char* const dimensions[] = {"200", "70", "20", "3"};
         for (std::size_t i = 0; i < 4; ++i)
-            Type(box(page.inputs[i]), S(dimensions[i]));
+            Type(box(page.inputs[i]), U(dimensions[i]));
     }
 };
 
@@ -77,20 +77,20 @@ TEST_F(CzPageTest, EditableOutputsKeepWhatIsTypedUntilTheNextRecompute) {
 
     typeSection(Pages[0]);
     typeAndEnter("长度CC", "6");
-    Type(box("型材规格CC"), S("C200x70"));
-    Type(box("重量CC"), S("50"));
-    EXPECT_EQ(text("型材规格CC"), S("C200x70"));
-    EXPECT_EQ(text("重量CC"), S("50"));
+    Type(box("型材规格CC"), U("C200x70"));
+    Type(box("重量CC"), U("50"));
+    EXPECT_EQ(text("型材规格CC"), U("C200x70"));
+    EXPECT_EQ(text("重量CC"), U("50"));
 
     typeAndEnter("长度CC", "6"); // a commit rewrites the weight only
-    EXPECT_EQ(text("型材规格CC"), S("C200x70"));
-    EXPECT_EQ(text("重量CC"), S("51.998"));
-    Type(box("重量CC"), S("50"));
+    EXPECT_EQ(text("型材规格CC"), U("C200x70"));
+    EXPECT_EQ(text("重量CC"), U("51.998"));
+    Type(box("重量CC"), U("50"));
     pickMaterial(Aluminium); // so does a density change
-    EXPECT_EQ(text("重量CC"), S("17.951"));
-    EXPECT_EQ(text("型材规格CC"), S("C200x70"));
-    Type(box("宽度CC"), S("70")); // a dimension change rewrites both
-    EXPECT_EQ(text("型材规格CC"), S("C200*70*20*3"));
+    EXPECT_EQ(text("重量CC"), U("17.951"));
+    EXPECT_EQ(text("型材规格CC"), U("C200x70"));
+    Type(box("宽度CC"), U("70")); // a dimension change rewrites both
+    EXPECT_EQ(text("型材规格CC"), U("C200*70*20*3"));
 }
 
 TEST_F(CzPageTest, DensityChangeTouchesTheCurrentPageOnly) {

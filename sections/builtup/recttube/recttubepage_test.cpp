@@ -23,7 +23,7 @@ TEST_F(RectTubePageTest, TubeIsWeighedAlikeByTheDimensionsAndByTheCommit) {
     type({{"矩形高", "100"}, {"矩形宽", "50"}, {"矩形厚", "4"}});
     EXPECT_EQ(results(), expected({"□100*50*4", "1136", "11.36", "8.92", "53.506"}));
     typeAndEnter("矩形长度", "6");
-    EXPECT_EQ(text("矩形重量"), S("53.506"));
+    EXPECT_EQ(text("矩形重量"), U("53.506"));
 
     type({{"矩形高", "200"}, {"矩形宽", "100"}, {"矩形厚", "5"}});
     EXPECT_EQ(results(), expected({"□200*100*5", "2900", "29", "22.77", "136.59"}));
@@ -35,12 +35,12 @@ TEST_F(RectTubePageTest, DensityChangeKeepsThreeDecimalsInTheWeight) {
     type({{"矩形高", "100"}, {"矩形宽", "50"}, {"矩形厚", "4"}});
     typeAndEnter("矩形长度", "6.3");
     pickMaterial(Aluminium);
-    EXPECT_EQ(text("矩形单重"), S("3.08"));
-    EXPECT_EQ(text("矩形重量"), S("19.395"));
+    EXPECT_EQ(text("矩形单重"), U("3.08"));
+    EXPECT_EQ(text("矩形重量"), U("19.395"));
     Type(box("矩形长度"), QString());
     PressEnter(box("矩形长度"));
     pickMaterial(0);
-    EXPECT_EQ(text("矩形重量"), S("19.395")) << "an empty length leaves the weights";
+    EXPECT_EQ(text("矩形重量"), U("19.395")) << "an empty length leaves the weights";
 }
 
 TEST_F(RectTubePageTest, DrawingCarriesTheDoubleClickNote) {
@@ -49,7 +49,7 @@ TEST_F(RectTubePageTest, DrawingCarriesTheDoubleClickNote) {
     EXPECT_TRUE(drawing->isVisible());
     auto* note = drawing->findChild<QLabel*>();
     ASSERT_NE(note, nullptr);
-    EXPECT_EQ(note->text(), S("双击图片查看"));
+    EXPECT_EQ(note->text(), U("双击图片查看"));
 }
 
 } // namespace

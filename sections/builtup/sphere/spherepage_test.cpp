@@ -11,9 +11,7 @@
 namespace qv::test {
 namespace {
 
-QString S(const char* utf8) {
-    return QString::fromUtf8(utf8);
-}
+using toolkit::U;
 
 constexpr int SpherePageIndex = 13;
 constexpr int AluminiumItem = 14; // 2.71
@@ -37,7 +35,7 @@ class SpherePageTest : public MainWindowTest {
     std::vector<QString> expected(std::initializer_list<const char*> texts) const {
         std::vector<QString> out;
         for (const char* t : texts)
-            out.push_back(S(t));
+            out.push_back(U(t));
         return out;
     }
     QString drawing() const { return find<toolkit::Picture>("球")->resource(); }
@@ -49,19 +47,19 @@ TEST_F(SpherePageTest, SolidBallFromItsDiameter) {
     EXPECT_TRUE(find<QRadioButton>("实心球")->isChecked());
     EXPECT_FALSE(box("空心球厚")->isEnabled());
     EXPECT_FALSE(toolkit::HasWhiteBackground(box("空心球厚")));
-    EXPECT_EQ(find<QGroupBox>("球体组")->title(), S("实心球重量计算"));
-    EXPECT_EQ(find<QLabel>("球规格")->text(), S("实心球规格："));
+    EXPECT_EQ(find<QGroupBox>("球体组")->title(), U("实心球重量计算"));
+    EXPECT_EQ(find<QLabel>("球规格")->text(), U("实心球规格："));
     EXPECT_EQ(drawing(), QStringLiteral(":/drawings/sphere-solid.svg"));
 
-    TypeText(window, "球直径", S("100"));
+    TypeText(window, "球直径", U("100"));
     EXPECT_EQ(shown(), expected({"100", "", "球100", "523.599", "4.11"}));
     EXPECT_FALSE(box("空心球厚")->isEnabled()) << "a diameter enables the wall only in the hollow mode";
 }
 
 TEST_F(SpherePageTest, HollowBalls) {
     hollow();
-    EXPECT_EQ(find<QGroupBox>("球体组")->title(), S("空心球重量计算"));
-    EXPECT_EQ(find<QLabel>("球规格")->text(), S("空心球规格："));
+    EXPECT_EQ(find<QGroupBox>("球体组")->title(), U("空心球重量计算"));
+    EXPECT_EQ(find<QLabel>("球规格")->text(), U("空心球规格："));
     EXPECT_EQ(drawing(), QStringLiteral(":/drawings/sphere-hollow.svg"));
     EXPECT_EQ(window->focusWidget(), box("球直径"));
     EXPECT_TRUE(toolkit::HasWhiteBackground(box("空心球厚")));
@@ -81,10 +79,10 @@ TEST_F(SpherePageTest, HollowBalls) {
         SCOPED_TRACE(testing::Message() << "D=" << c.d << " T=" << c.t);
         hollow();
         MessageCatcher catcher;
-        TypeText(window, "球直径", S(c.d));
+        TypeText(window, "球直径", U(c.d));
         EXPECT_TRUE(box("空心球厚")->isEnabled());
         if (*c.t)
-            TypeText(window, "空心球厚", S(c.t));
+            TypeText(window, "空心球厚", U(c.t));
         EXPECT_EQ(shown(), c.shown);
         EXPECT_TRUE(catcher.messages().empty());
     }
@@ -97,12 +95,12 @@ TEST_F(SpherePageTest, AWallWiderThanTheRadiusIsRefusedAndClearsThePage) {
     for (const auto& [d, t] : cases) {
         SCOPED_TRACE(testing::Message() << "D=" << d << " T=" << t);
         hollow();
-        TypeText(window, "球直径", S(d));
+        TypeText(window, "球直径", U(d));
         MessageCatcher catcher;
-        TypeText(window, "空心球厚", S(t));
+        TypeText(window, "空心球厚", U(t));
         ASSERT_EQ(catcher.messages().size(), 1u);
-        EXPECT_EQ(catcher.messages()[0].text, S("壁厚不能大于半径！"));
-        EXPECT_EQ(catcher.messages()[0].title, S("错误信息"));
+        EXPECT_EQ(catcher.messages()[0].text, U("壁厚不能大于半径！"));
+        EXPECT_EQ(catcher.messages()[0].title, U("错误信息"));
         EXPECT_EQ(shown(), std::vector<QString>(5));
         EXPECT_FALSE(box("空心球厚")->isEnabled());
         EXPECT_EQ(window->focusWidget(), box("球直径"));
@@ -111,16 +109,16 @@ TEST_F(SpherePageTest, AWallWiderThanTheRadiusIsRefusedAndClearsThePage) {
 
 TEST_F(SpherePageTest, ADiameterReducedBelowTheWallWeighsTheSolidBall) {
     hollow();
-    TypeText(window, "球直径", S("100"));
-    TypeText(window, "空心球厚", S("30"));
-    EXPECT_EQ(text("球体积"), S("490.088"));
+    TypeText(window, "球直径", U("100"));
+    TypeText(window, "空心球厚", U("30"));
+    EXPECT_EQ(text("球体积"), U("490.088"));
     MessageCatcher catcher;
-    TypeText(window, "球直径", S("50"));
+    TypeText(window, "球直径", U("50"));
     EXPECT_TRUE(catcher.messages().empty()) << "the diameter is not checked";
     EXPECT_EQ(shown(), expected({"50", "30", "球50*30", "65.45", "0.514"}));
 
-    TypeText(window, "空心球厚", S("10")); // an ordinary wall again
-    EXPECT_EQ(text("球体积"), S("51.313"));
+    TypeText(window, "空心球厚", U("10")); // an ordinary wall again
+    EXPECT_EQ(text("球体积"), U("51.313"));
 
     // Cleared, the diameter disables the wall box, which keeps its text; nothing is left to weigh.
     TypeText(window, "球直径", QString());
@@ -129,23 +127,23 @@ TEST_F(SpherePageTest, ADiameterReducedBelowTheWallWeighsTheSolidBall) {
 }
 
 TEST_F(SpherePageTest, ModeClicksClearThePage) {
-    TypeText(window, "球直径", S("100"));
+    TypeText(window, "球直径", U("100"));
     hollow();
     EXPECT_EQ(shown(), std::vector<QString>(5));
-    TypeText(window, "球直径", S("100"));
-    TypeText(window, "空心球厚", S("10"));
+    TypeText(window, "球直径", U("100"));
+    TypeText(window, "空心球厚", U("10"));
     hollow(); // the checked radio clears too
     EXPECT_EQ(shown(), std::vector<QString>(5));
     EXPECT_FALSE(box("空心球厚")->isEnabled());
 
-    TypeText(window, "球直径", S("100"));
-    TypeText(window, "空心球厚", S("10"));
+    TypeText(window, "球直径", U("100"));
+    TypeText(window, "空心球厚", U("10"));
     solid();
     EXPECT_EQ(shown(), std::vector<QString>(5));
     EXPECT_FALSE(box("空心球厚")->isEnabled());
     EXPECT_FALSE(toolkit::HasWhiteBackground(box("空心球厚")));
-    EXPECT_EQ(find<QGroupBox>("球体组")->title(), S("实心球重量计算"));
-    EXPECT_EQ(find<QLabel>("球规格")->text(), S("实心球规格："));
+    EXPECT_EQ(find<QGroupBox>("球体组")->title(), U("实心球重量计算"));
+    EXPECT_EQ(find<QLabel>("球规格")->text(), U("实心球规格："));
     EXPECT_EQ(drawing(), QStringLiteral(":/drawings/sphere-solid.svg"));
     EXPECT_EQ(window->focusWidget(), box("球直径"));
 }
@@ -160,19 +158,19 @@ TEST_F(SpherePageTest, DensityChangeReweighsTheShownVolume) {
     EXPECT_EQ(text("球重量"), QString());
 
     hollow();
-    TypeText(window, "球直径", S("100"));
-    TypeText(window, "空心球厚", S("10"));
+    TypeText(window, "球直径", U("100"));
+    TypeText(window, "空心球厚", U("10"));
     {
         MessageCatcher catcher;
         Pick(find<QComboBox>("密度框"), AluminiumItem);
         Settle();
     }
-    EXPECT_EQ(text("球体积"), S("255.516"));
-    EXPECT_EQ(text("球重量"), S("0.692"));
+    EXPECT_EQ(text("球体积"), U("255.516"));
+    EXPECT_EQ(text("球重量"), U("0.692"));
 
     SwitchTab(strip(), 11);
     SwitchTab(strip(), SpherePageIndex);
-    EXPECT_EQ(text("球重量"), S("2.006"));
+    EXPECT_EQ(text("球重量"), U("2.006"));
 }
 
 } // namespace

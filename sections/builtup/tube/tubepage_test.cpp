@@ -24,10 +24,10 @@ TEST_F(TubePageTest, AreaIsTheDifferenceOfTwoFloatDiscsHeldAsADouble) {
     // 7853.9814453125 less 6361.72509765625
     EXPECT_EQ(results(), expected({"PIP100*5", "1492.25634765625", "14.92", "11.71", "0"}));
     typeAndEnter("圆管长度", "6");
-    EXPECT_EQ(text("圆管重量"), S("70.285"));
+    EXPECT_EQ(text("圆管重量"), U("70.285"));
 
     type({{"圆管T", "30"}}); // a difference no float can hold
-    EXPECT_EQ(text("圆管截面积"), S("6597.34436035156"));
+    EXPECT_EQ(text("圆管截面积"), U("6597.34436035156"));
     type({{"圆管T", ""}});
     EXPECT_EQ(results(), expected({"PIP100*", "0", "0", "0", "0"}));
 }
@@ -40,11 +40,11 @@ TEST_F(TubePageTest, WallTypedBeforeTheDiameterGivesANegativeArea) {
 TEST_F(TubePageTest, LengthExpressionCommitsAndAnEmptyLengthKeepsTheWeight) {
     type({{"圆管D", "100"}, {"圆管T", "5"}});
     typeAndEnter("圆管长度", "6+0.5");
-    EXPECT_EQ(text("圆管长度"), S("6.5"));
-    EXPECT_EQ(text("圆管重量"), S("76.142"));
+    EXPECT_EQ(text("圆管长度"), U("6.5"));
+    EXPECT_EQ(text("圆管重量"), U("76.142"));
     Type(box("圆管长度"), QString());
     PressEnter(box("圆管长度"));
-    EXPECT_EQ(text("圆管重量"), S("76.142"));
+    EXPECT_EQ(text("圆管重量"), U("76.142"));
 }
 
 TEST_F(TubePageTest, DensityChangeRecomputesFromTheHiddenDouble) {
@@ -53,9 +53,9 @@ TEST_F(TubePageTest, DensityChangeRecomputesFromTheHiddenDouble) {
     pickMaterial(Aluminium);
     EXPECT_EQ(results(), expected({"PIP100*5", "1492.25634765625", "14.92", "4.04", "24.264"}));
     open(SectionFamily::Bar);
-    EXPECT_EQ(text("圆管重量"), S("24.264")) << "a page that is not current is not touched";
+    EXPECT_EQ(text("圆管重量"), U("24.264")) << "a page that is not current is not touched";
     open(SectionFamily::Tube);
-    EXPECT_EQ(text("圆管重量"), S("70.285"));
+    EXPECT_EQ(text("圆管重量"), U("70.285"));
 }
 
 TEST_F(TubePageTest, DrawingOffersItsDoubleClick) {
@@ -64,7 +64,7 @@ TEST_F(TubePageTest, DrawingOffersItsDoubleClick) {
     EXPECT_TRUE(drawing->isVisible());
     auto* note = drawing->findChild<QLabel*>();
     ASSERT_NE(note, nullptr);
-    EXPECT_EQ(note->text(), S("双击图片查看"));
+    EXPECT_EQ(note->text(), U("双击图片查看"));
     EXPECT_EQ(note->pos(), QPoint(2, 2));
     QSignalSpy doubleClicks(drawing, &toolkit::Picture::doubleClicked);
     // Through the window, so that the click lands where the user's would.

@@ -48,7 +48,7 @@ TEST_F(AnglePageTest, UnequalTableSwapsTheDrawingsAndTheCentroidBoxes) {
     EXPECT_EQ(window->focusWidget(), box("计算长度L"));
     EXPECT_TRUE(list("不等角表")->isEnabled());
     EXPECT_FALSE(list("等角表")->isEnabled());
-    EXPECT_EQ(highlighted("等角表"), S("∠50*5"));
+    EXPECT_EQ(highlighted("等角表"), U("∠50*5"));
 
     pickItem("不等角表", "∠200*125*18");
     EXPECT_EQ(fields(), Texts({"L200*125*18", "18", "9", "", "30.6", "67.8", "55.53", "43.59", "", ""}));
@@ -82,19 +82,19 @@ TEST_F(AnglePageTest, CentroidGrowsWithTheThicknessOfOneLegWidth) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.item);
         pickItem("等角表", c.item);
-        EXPECT_EQ(text("Z0"), S(c.z0));
+        EXPECT_EQ(text("Z0"), U(c.z0));
     }
 }
 
 TEST_F(AnglePageTest, WeightBelongsToTheAnglePickedBeforeUntilTheNextCommit) {
     pickItem("等角表", "∠50*5");
     typeAndEnter("计算长度L", "10");
-    EXPECT_EQ(text("重量总计L"), S("37.7"));
+    EXPECT_EQ(text("重量总计L"), U("37.7"));
     pickItem("等角表", "∠50*6");
-    EXPECT_EQ(text("型材规格L"), S("L50*6"));
-    EXPECT_EQ(text("重量总计L"), S("37.7"));
+    EXPECT_EQ(text("型材规格L"), U("L50*6"));
+    EXPECT_EQ(text("重量总计L"), U("37.7"));
     PressEnter(box("计算长度L"));
-    EXPECT_EQ(text("重量总计L"), S("44.6"));
+    EXPECT_EQ(text("重量总计L"), U("44.6"));
 }
 
 } // namespace

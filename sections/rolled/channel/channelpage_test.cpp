@@ -30,7 +30,7 @@ TEST_F(ChannelPageTest, PicksShowTheRowWithTheCentroidAndTheSpecificationKeepsTh
     EXPECT_EQ(fields(),
               Texts({"【25C", "250", "82", "11", "12", "12", "6", "19.2", "44.92", "35.26", "", ""}));
     typeAndEnter("计算长度C", "2");
-    EXPECT_EQ(text("重量总计C"), S("70.52"));
+    EXPECT_EQ(text("重量总计C"), U("70.52"));
 
     pickItem("普槽表", "【16");
     EXPECT_EQ(texts({"宽度C", "腹板C"}), Texts({"65", "8.5"}));
@@ -71,24 +71,24 @@ TEST_F(ChannelPageTest, MendedValuesShowOnThePageAndInTheWeight) {
         SCOPED_TRACE(c.item);
         Click(radio(c.radio));
         pickItem(c.list, c.item);
-        EXPECT_EQ(text(c.box), S(c.shown));
+        EXPECT_EQ(text(c.box), U(c.shown));
     }
 
     Click(radio("普槽"));
     pickItem("普槽表", "【40B");
     typeAndEnter("计算长度C", "3");
-    EXPECT_EQ(text("重量总计C"), S("195.6"));
+    EXPECT_EQ(text("重量总计C"), U("195.6"));
 }
 
 TEST_F(ChannelPageTest, AnotherPickLeavesTheOldWeightUntilTheNextCommit) {
     pickItem("普槽表", "【10");
     typeAndEnter("计算长度C", "3");
-    EXPECT_EQ(text("重量总计C"), S("30"));
+    EXPECT_EQ(text("重量总计C"), U("30"));
     pickItem("普槽表", "【40C");
-    EXPECT_EQ(text("每米单重C"), S("71.48"));
+    EXPECT_EQ(text("每米单重C"), U("71.48"));
     EXPECT_EQ(texts({"计算长度C", "重量总计C"}), Texts({"3", "30"}));
     PressEnter(box("计算长度C"));
-    EXPECT_EQ(text("重量总计C"), S("214.44"));
+    EXPECT_EQ(text("重量总计C"), U("214.44"));
 }
 
 TEST_F(ChannelPageTest, TableSwitchEmptiesAllTwelveBoxesAndFocusesTheLength) {
@@ -99,10 +99,10 @@ TEST_F(ChannelPageTest, TableSwitchEmptiesAllTwelveBoxesAndFocusesTheLength) {
     EXPECT_EQ(window->focusWidget(), box("计算长度C"));
     EXPECT_TRUE(list("轻槽表")->isEnabled());
     EXPECT_FALSE(list("普槽表")->isEnabled());
-    EXPECT_EQ(highlighted("普槽表"), S("【25C"));
+    EXPECT_EQ(highlighted("普槽表"), U("【25C"));
 
     typeAndEnter("计算长度C", "2");
-    EXPECT_EQ(text("重量总计C"), S("0")) << "no weight per metre after the switch";
+    EXPECT_EQ(text("重量总计C"), U("0")) << "no weight per metre after the switch";
     Click(radio("普槽"));
     EXPECT_EQ(fields(), std::vector<QString>(12));
     EXPECT_TRUE(list("普槽表")->isEnabled());

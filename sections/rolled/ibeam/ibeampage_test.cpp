@@ -31,13 +31,13 @@ TEST_F(IBeamPageTest, StartsOnTheNormalTableWithNothingPickedAndTheLengthFocused
 
 TEST_F(IBeamPageTest, PickWritesTheSpecificationAndTheStoredRowAsStored) {
     typeAndEnter("计算长度I", "2");
-    EXPECT_EQ(text("重量总计I"), S("0")) << "no pick yet: the empty weight per metre counts as 0";
+    EXPECT_EQ(text("重量总计I"), U("0")) << "no pick yet: the empty weight per metre counts as 0";
     pickItem("普工表", "I20a");
     EXPECT_EQ(fields(), Texts({"I20a", "200", "100", "7", "11.4", "9", "4.5", "35.58", "27.92", "2", "0"}));
     pickItem("普工表", "I28b");
-    EXPECT_EQ(text("横截面积I"), S("61"));
+    EXPECT_EQ(text("横截面积I"), U("61"));
     pickItem("普工表", "I25a");
-    EXPECT_EQ(text("每米单重I"), S("38.1"));
+    EXPECT_EQ(text("每米单重I"), U("38.1"));
 
     Click(radio("轻工"));
     pickItem("轻工表", "I10");
@@ -47,23 +47,23 @@ TEST_F(IBeamPageTest, PickWritesTheSpecificationAndTheStoredRowAsStored) {
 TEST_F(IBeamPageTest, WeightStaysWithTheLastCommitUntilTheLengthIsCommittedAgain) {
     pickItem("普工表", "I20a");
     typeAndEnter("计算长度I", "1.5*4");
-    EXPECT_EQ(text("计算长度I"), S("6"));
-    EXPECT_EQ(text("重量总计I"), S("167.52"));
+    EXPECT_EQ(text("计算长度I"), U("6"));
+    EXPECT_EQ(text("重量总计I"), U("167.52"));
 
     pickItem("普工表", "I22a");
-    EXPECT_EQ(text("每米单重I"), S("33.07"));
-    EXPECT_EQ(text("重量总计I"), S("167.52")) << "still the weight of I20a";
+    EXPECT_EQ(text("每米单重I"), U("33.07"));
+    EXPECT_EQ(text("重量总计I"), U("167.52")) << "still the weight of I20a";
     PressEnter(box("计算长度I"));
-    EXPECT_EQ(text("重量总计I"), S("198.42"));
+    EXPECT_EQ(text("重量总计I"), U("198.42"));
 
     // Leaving the box for the list commits before the pick, with the weight per metre shown then.
-    Type(box("计算长度I"), S("2"));
+    Type(box("计算长度I"), U("2"));
     pickItem("普工表", "I25a");
-    EXPECT_EQ(text("型材规格I"), S("I25a"));
-    EXPECT_EQ(text("重量总计I"), S("66.14")) << "2 × 33.07 of I22a";
+    EXPECT_EQ(text("型材规格I"), U("I25a"));
+    EXPECT_EQ(text("重量总计I"), U("66.14")) << "2 × 33.07 of I22a";
     ClickInto(box("计算长度I"));
     leave("计算长度I");
-    EXPECT_EQ(text("重量总计I"), S("76.2"));
+    EXPECT_EQ(text("重量总计I"), U("76.2"));
 }
 
 TEST_F(IBeamPageTest, EmptyOrBadLengths) {
@@ -71,16 +71,16 @@ TEST_F(IBeamPageTest, EmptyOrBadLengths) {
     typeAndEnter("计算长度I", "6");
     Type(box("计算长度I"), QString());
     PressEnter(box("计算长度I"));
-    EXPECT_EQ(text("重量总计I"), S("167.52")) << "an empty length commits nothing";
+    EXPECT_EQ(text("重量总计I"), U("167.52")) << "an empty length commits nothing";
     leave("计算长度I");
-    EXPECT_EQ(text("重量总计I"), S("167.52"));
+    EXPECT_EQ(text("重量总计I"), U("167.52"));
 
     typeAndEnter("计算长度I", "3*");
-    EXPECT_EQ(text("计算长度I"), S("0"));
-    EXPECT_EQ(text("重量总计I"), S("0"));
+    EXPECT_EQ(text("计算长度I"), U("0"));
+    EXPECT_EQ(text("重量总计I"), U("0"));
     typeAndEnter("计算长度I", "1/3");
-    EXPECT_EQ(text("计算长度I"), S("0.33"));
-    EXPECT_EQ(text("重量总计I"), S("9.307")) << "the unrounded length";
+    EXPECT_EQ(text("计算长度I"), U("0.33"));
+    EXPECT_EQ(text("重量总计I"), U("9.307")) << "the unrounded length";
 }
 
 TEST_F(IBeamPageTest, TableSwitchEmptiesThePageAndKeepsBothHighlights) {
@@ -90,20 +90,20 @@ TEST_F(IBeamPageTest, TableSwitchEmptiesThePageAndKeepsBothHighlights) {
     EXPECT_EQ(fields(), std::vector<QString>(11));
     EXPECT_TRUE(list("轻工表")->isEnabled());
     EXPECT_FALSE(list("普工表")->isEnabled());
-    EXPECT_EQ(highlighted("普工表"), S("I20a"));
+    EXPECT_EQ(highlighted("普工表"), U("I20a"));
     EXPECT_EQ(window->focusWidget(), box("计算长度I"));
 
     pickItem("普工表", "I22a"); // disabled: no pick
     EXPECT_EQ(fields(), std::vector<QString>(11));
     pickItem("轻工表", "I70b");
-    EXPECT_EQ(text("每米单重I"), S("183.8"));
+    EXPECT_EQ(text("每米单重I"), U("183.8"));
 
     Click(radio("普工"));
     EXPECT_EQ(fields(), std::vector<QString>(11));
-    EXPECT_EQ(highlighted("普工表"), S("I20a"));
-    EXPECT_EQ(highlighted("轻工表"), S("I70b"));
+    EXPECT_EQ(highlighted("普工表"), U("I20a"));
+    EXPECT_EQ(highlighted("轻工表"), U("I70b"));
     pickItem("普工表", "I20a"); // the highlighted item again is a pick
-    EXPECT_EQ(text("型材规格I"), S("I20a"));
+    EXPECT_EQ(text("型材规格I"), U("I20a"));
 
     Click(radio("普工")); // the checked radio clicked again switches too
     EXPECT_EQ(fields(), std::vector<QString>(11));
@@ -122,7 +122,7 @@ TEST_F(IBeamPageTest, MendedLightValuesShowOnThePage) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.item);
         pickItem("轻工表", c.item);
-        EXPECT_EQ(text(c.box), S(c.shown));
+        EXPECT_EQ(text(c.box), U(c.shown));
     }
 }
 
@@ -130,8 +130,8 @@ TEST_F(IBeamPageTest, KeyboardMovesInTheListPick) {
     pickItem("普工表", "I10");
     QTest::keyClick(list("普工表"), Qt::Key_Down);
     Settle();
-    EXPECT_EQ(text("型材规格I"), S("I12.6"));
-    EXPECT_EQ(text("高度I"), S("126"));
+    EXPECT_EQ(text("型材规格I"), U("I12.6"));
+    EXPECT_EQ(text("高度I"), U("126"));
 }
 
 TEST_F(IBeamPageTest, PageChangeKeepsThePage) {
@@ -140,8 +140,8 @@ TEST_F(IBeamPageTest, PageChangeKeepsThePage) {
     auto* strip = find<toolkit::PageStrip>("主选择夹");
     SwitchTab(strip, static_cast<int>(SectionFamily::Box));
     SwitchTab(strip, static_cast<int>(SectionFamily::IBeam));
-    EXPECT_EQ(text("型材规格I"), S("I63c"));
-    EXPECT_EQ(text("重量总计I"), S("1411.8"));
+    EXPECT_EQ(text("型材规格I"), U("I63c"));
+    EXPECT_EQ(text("重量总计I"), U("1411.8"));
     EXPECT_EQ(window->focusWidget(), box("计算长度I"));
     EXPECT_FALSE(find<QWidget>("密度框")->isVisible());
 }
@@ -155,11 +155,11 @@ namespace {
 TEST_F(IBeamPageTest, CtrlClickKeepsThePickHighlighted) {
     pickItem("普工表", "I20a");
     QListWidget* l = list("普工表");
-    const QList<QListWidgetItem*> found = l->findItems(S("I20a"), Qt::MatchExactly);
+    const QList<QListWidgetItem*> found = l->findItems(U("I20a"), Qt::MatchExactly);
     QTest::mouseClick(l->viewport(), Qt::LeftButton, Qt::ControlModifier,
                       l->visualItemRect(found.front()).center());
     Settle();
-    EXPECT_EQ(highlighted("普工表"), S("I20a"));
+    EXPECT_EQ(highlighted("普工表"), U("I20a"));
 }
 
 } // namespace

@@ -31,25 +31,25 @@ TEST_F(RailPageTest, PickShowsTheRailAndAWeightAtOnce) {
     pickItem("轨道表", "QU70");
     EXPECT_EQ(texts({"型材规格轨道", "轨道单重"}), Texts({"钢轨 QU70", "52.8"}));
     pickItem("轨道表", "重型43Kg/m");
-    EXPECT_EQ(text("型材规格轨道"), S("钢轨 43Kg/m"));
+    EXPECT_EQ(text("型材规格轨道"), U("钢轨 43Kg/m"));
 }
 
 TEST_F(RailPageTest, WeightFollowsEveryNewWeightPerMetre) {
     pickItem("轨道表", "QU70");
     typeAndEnter("轨道长度", "10");
-    EXPECT_EQ(text("轨道重量"), S("528"));
+    EXPECT_EQ(text("轨道重量"), U("528"));
     pickItem("轨道表", "轻型8Kg/m");
-    EXPECT_EQ(text("轨道重量"), S("84.2"));
+    EXPECT_EQ(text("轨道重量"), U("84.2"));
     pickItem("轨道表", "重型50Kg/m");
-    EXPECT_EQ(text("轨道重量"), S("515.1"));
+    EXPECT_EQ(text("轨道重量"), U("515.1"));
 
     pickItem("轨道表", "QU100");
-    Type(box("轨道长度"), S("2*3"));
+    Type(box("轨道长度"), U("2*3"));
     leave("轨道长度");
     EXPECT_EQ(texts({"轨道长度", "轨道重量"}), Texts({"6", "533.76"}));
 
     // Leaving the length for the list commits it before the pick weighs the new rail.
-    Type(box("轨道长度"), S("1+1"));
+    Type(box("轨道长度"), U("1+1"));
     pickItem("轨道表", "QU120");
     EXPECT_EQ(texts({"轨道长度", "轨道重量"}), Texts({"2", "236.2"}));
 }
@@ -57,19 +57,19 @@ TEST_F(RailPageTest, WeightFollowsEveryNewWeightPerMetre) {
 TEST_F(RailPageTest, TypedOverSpecificationAndWeightStayUntilTheyAreRewritten) {
     pickItem("轨道表", "QU80");
     typeAndEnter("轨道长度", "2");
-    EXPECT_EQ(text("轨道重量"), S("127.38"));
-    Type(box("型材规格轨道"), S("起重钢轨"));
-    Type(box("轨道重量"), S("130"));
+    EXPECT_EQ(text("轨道重量"), U("127.38"));
+    Type(box("型材规格轨道"), U("起重钢轨"));
+    Type(box("轨道重量"), U("130"));
     EXPECT_EQ(texts({"型材规格轨道", "轨道重量"}), Texts({"起重钢轨", "130"}));
 
     pickItem("轨道表", "QU80"); // the same rail: the spec is written again, the weight per metre is unchanged
     EXPECT_EQ(texts({"型材规格轨道", "轨道重量"}), Texts({"钢轨 QU80", "130"}));
     PressEnter(box("轨道长度"));
-    EXPECT_EQ(text("轨道重量"), S("127.38"));
+    EXPECT_EQ(text("轨道重量"), U("127.38"));
 
-    Type(box("轨道重量"), S("1"));
+    Type(box("轨道重量"), U("1"));
     pickItem("轨道表", "QU70");
-    EXPECT_EQ(text("轨道重量"), S("105.6"));
+    EXPECT_EQ(text("轨道重量"), U("105.6"));
 }
 
 TEST_F(RailPageTest, EmptyLengthCommitsNothing) {
@@ -77,9 +77,9 @@ TEST_F(RailPageTest, EmptyLengthCommitsNothing) {
     typeAndEnter("轨道长度", "3");
     Type(box("轨道长度"), QString());
     PressEnter(box("轨道长度"));
-    EXPECT_EQ(text("轨道重量"), S("158.4"));
+    EXPECT_EQ(text("轨道重量"), U("158.4"));
     pickItem("轨道表", "QU80");
-    EXPECT_EQ(text("轨道重量"), S("0")) << "the new rail is weighed with the empty length";
+    EXPECT_EQ(text("轨道重量"), U("0")) << "the new rail is weighed with the empty length";
 }
 
 } // namespace

@@ -13,9 +13,7 @@
 namespace qv::test {
 namespace {
 
-QString S(const char* utf8) {
-    return QString::fromUtf8(utf8);
-}
+using toolkit::U;
 
 const char* const Dimensions[] = {"热轧高度T", "热轧宽度T", "热轧腹板T", "热轧翼缘T", "热轧圆角T"};
 
@@ -35,12 +33,12 @@ class TeePageTest : public MainWindowTest {
 
     void pickText(const char* comboName, const char* item) {
         QComboBox* c = combo(comboName);
-        const int index = c->findText(S(item));
+        const int index = c->findText(U(item));
         ASSERT_GE(index, 0) << item;
         Pick(c, index);
     }
     void typeAndEnter(const char* name, const char* text) {
-        Type(box(name), S(text));
+        Type(box(name), U(text));
         PressEnter(box(name));
     }
     void leave(const char* name) {
@@ -51,7 +49,7 @@ class TeePageTest : public MainWindowTest {
         auto value = values.begin();
         for (const char* name : Dimensions)
             if (value != values.end())
-                TypeText(window, name, S(*value++));
+                TypeText(window, name, U(*value++));
     }
     void pickMaterial(int index) {
         MessageCatcher catcher;
@@ -77,7 +75,7 @@ class TeePageTest : public MainWindowTest {
     static std::vector<QString> expected(std::initializer_list<const char*> texts) {
         std::vector<QString> out;
         for (const char* t : texts)
-            out.push_back(S(t));
+            out.push_back(U(t));
         return out;
     }
     // Read-only, borderless, default background: or the opposite, an input.
@@ -93,12 +91,12 @@ class TeePageTest : public MainWindowTest {
 
 TEST_F(TeePageTest, StartsOnThe1998CatalogueWithNothingChosen) {
     EXPECT_EQ(inner()->currentIndex(), static_cast<int>(RolledTabPage::Rolled98));
-    EXPECT_EQ(inner()->tabText(0), S("热轧98版"));
-    EXPECT_EQ(inner()->tabText(1), S("热轧05版"));
-    EXPECT_EQ(inner()->tabText(2), S("自定义截面"));
-    EXPECT_EQ(inner()->tabToolTip(0), toolkit::RedToolTip(S("GB/T 11263-1998标准")));
-    EXPECT_EQ(inner()->tabToolTip(1), toolkit::RedToolTip(S("GB/T 11263-2005标准")));
-    EXPECT_EQ(inner()->tabToolTip(2), toolkit::RedToolTip(S("自定义截面的T型钢")));
+    EXPECT_EQ(inner()->tabText(0), U("热轧98版"));
+    EXPECT_EQ(inner()->tabText(1), U("热轧05版"));
+    EXPECT_EQ(inner()->tabText(2), U("自定义截面"));
+    EXPECT_EQ(inner()->tabToolTip(0), toolkit::RedToolTip(U("GB/T 11263-1998标准")));
+    EXPECT_EQ(inner()->tabToolTip(1), toolkit::RedToolTip(U("GB/T 11263-2005标准")));
+    EXPECT_EQ(inner()->tabToolTip(2), toolkit::RedToolTip(U("自定义截面的T型钢")));
     for (const char* name : {"主框T98", "主框T05"}) {
         EXPECT_EQ(combo(name)->currentIndex(), -1) << name;
         EXPECT_TRUE(toolkit::HasWhiteBackground(combo(name))) << name;
@@ -111,19 +109,19 @@ TEST_F(TeePageTest, StartsOnThe1998CatalogueWithNothingChosen) {
     EXPECT_TRUE(toolkit::HasWhiteBackground(box("长度T")));
     EXPECT_FALSE(box("长度T")->isReadOnly());
     EXPECT_EQ(fields(), std::vector<QString>(10));
-    EXPECT_EQ(caption(), S("热轧T型钢重量计算"));
+    EXPECT_EQ(caption(), U("热轧T型钢重量计算"));
     EXPECT_FALSE(densityShown());
     EXPECT_EQ(window->focusWidget(), box("长度T"));
     EXPECT_EQ(UserTeeArea(), 0.0f);
 
     const auto series98 = items("主框T98");
     ASSERT_EQ(series98.size(), 30u);
-    EXPECT_EQ(series98.front(), S("TW 50*100"));
-    EXPECT_EQ(series98.back(), S("TN 300*200"));
+    EXPECT_EQ(series98.front(), U("TW 50*100"));
+    EXPECT_EQ(series98.back(), U("TN 300*200"));
     const auto series05 = items("主框T05");
     ASSERT_EQ(series05.size(), 36u);
-    EXPECT_EQ(series05.front(), S("TW 50*100"));
-    EXPECT_EQ(series05.back(), S("TN 450*300"));
+    EXPECT_EQ(series05.front(), U("TW 50*100"));
+    EXPECT_EQ(series05.back(), U("TN 450*300"));
     EXPECT_EQ(std::vector(series05.begin() + 16, series05.begin() + 19),
               expected({"TM 250*300", "TM 275*300", "TM 300*300"}));
     EXPECT_EQ(std::vector(series05.begin() + 29, series05.begin() + 32),
@@ -143,8 +141,8 @@ TEST_F(TeePageTest, SinglePickFillsEveryFieldAndEachEditionKeepsItsOwnRows) {
     EXPECT_FALSE(toolkit::HasWhiteBackground(combo("次框T98")));
 
     pickText("主框T98", "TM 75*100"); // the designation is nominal, the values actual
-    EXPECT_EQ(text("型材规格T"), S("TM 75*100(98版)"));
-    EXPECT_EQ(text("热轧高度T"), S("74"));
+    EXPECT_EQ(text("型材规格T"), U("TM 75*100(98版)"));
+    EXPECT_EQ(text("热轧高度T"), U("74"));
 
     SwitchTab(inner(), 1);
     pickText("主框T05", "TW 50*100");
@@ -188,37 +186,37 @@ TEST_F(TeePageTest, GroupPickOffersItsSizesNoneChosenAndASizePickFillsItsRow) {
     SwitchTab(inner(), 0);
     pickText("主框T98", "TN 175*175");
     pickText("次框T98", "TN 175*175");
-    EXPECT_EQ(text("热轧圆角T"), S("16"));
-    EXPECT_EQ(text("单重T"), S("25"));
+    EXPECT_EQ(text("热轧圆角T"), U("16"));
+    EXPECT_EQ(text("单重T"), U("25"));
 }
 
 TEST_F(TeePageTest, CatalogueLengthCommitWeighsTheStoredWeightPerMetre) {
     typeAndEnter("长度T", "3"); // before any pick the weight per metre counts as 0
-    EXPECT_EQ(text("重量T"), S("0"));
+    EXPECT_EQ(text("重量T"), U("0"));
 
     pickText("主框T98", "TW 50*100"); // 8.59 kg/m
     typeAndEnter("长度T", "6");
-    EXPECT_EQ(text("长度T"), S("6"));
-    EXPECT_EQ(text("重量T"), S("51.54"));
+    EXPECT_EQ(text("长度T"), U("6"));
+    EXPECT_EQ(text("重量T"), U("51.54"));
 
-    Type(box("长度T"), S("1/3"));
+    Type(box("长度T"), U("1/3"));
     leave("长度T");
-    EXPECT_EQ(text("长度T"), S("0.33"));
-    EXPECT_EQ(text("重量T"), S("2.863")) << "weighed with the unrounded length";
+    EXPECT_EQ(text("长度T"), U("0.33"));
+    EXPECT_EQ(text("重量T"), U("2.863")) << "weighed with the unrounded length";
 
     typeAndEnter("长度T", "2*");
-    EXPECT_EQ(text("长度T"), S("0"));
-    EXPECT_EQ(text("重量T"), S("0"));
+    EXPECT_EQ(text("长度T"), U("0"));
+    EXPECT_EQ(text("重量T"), U("0"));
 
     typeAndEnter("长度T", "2*3");
     Type(box("长度T"), QString());
     PressEnter(box("长度T"));
-    EXPECT_EQ(text("重量T"), S("51.54")) << "an empty length keeps the weight";
+    EXPECT_EQ(text("重量T"), U("51.54")) << "an empty length keeps the weight";
 
     // The density plays no part on the catalogue pages.
     SwitchTab(strip(), static_cast<int>(SectionFamily::Box));
     SwitchTab(strip(), static_cast<int>(SectionFamily::Tee));
-    EXPECT_EQ(text("重量T"), S("51.54"));
+    EXPECT_EQ(text("重量T"), U("51.54"));
     EXPECT_FALSE(densityShown());
     EXPECT_EQ(window->focusWidget(), box("长度T"));
 }
@@ -232,7 +230,7 @@ TEST_F(TeePageTest, InnerTabSwitchClearsTheFieldsTurnsTheDimensionsAndSwitchesTh
     SwitchTab(inner(), 2);
     EXPECT_EQ(fields(), std::vector<QString>(10));
     expectDimensionsAreInputs(true);
-    EXPECT_EQ(caption(), S("自定义截面T型钢重量计算"));
+    EXPECT_EQ(caption(), U("自定义截面T型钢重量计算"));
     EXPECT_TRUE(densityShown());
     EXPECT_EQ(window->focusWidget(), box("热轧高度T"));
     EXPECT_EQ(inner()->size(), size);
@@ -243,7 +241,7 @@ TEST_F(TeePageTest, InnerTabSwitchClearsTheFieldsTurnsTheDimensionsAndSwitchesTh
     SwitchTab(inner(), 1);
     EXPECT_EQ(fields(), std::vector<QString>(10));
     expectDimensionsAreInputs(false);
-    EXPECT_EQ(caption(), S("热轧T型钢重量计算"));
+    EXPECT_EQ(caption(), U("热轧T型钢重量计算"));
     EXPECT_FALSE(densityShown());
     EXPECT_EQ(window->focusWidget(), box("长度T"));
     EXPECT_EQ(inner()->size(), size);
@@ -253,7 +251,7 @@ TEST_F(TeePageTest, InnerTabSwitchClearsTheFieldsTurnsTheDimensionsAndSwitchesTh
     SwitchTab(inner(), 0);
     EXPECT_EQ(combo("主框T98")->currentIndex(), -1);
     EXPECT_EQ(items("次框T98"), expected({"TW 147*302", "TW 150*300", "TW 150*305"}));
-    EXPECT_EQ(combo("次框T98")->currentText(), S("TW 150*305"));
+    EXPECT_EQ(combo("次框T98")->currentText(), U("TW 150*305"));
     EXPECT_TRUE(combo("次框T98")->isEnabled());
     pickText("次框T98", "TW 147*302");
     EXPECT_EQ(fields(),
@@ -262,31 +260,31 @@ TEST_F(TeePageTest, InnerTabSwitchClearsTheFieldsTurnsTheDimensionsAndSwitchesTh
 
 TEST_F(TeePageTest, UserDefinedSectionIsComputedOnEveryKeystroke) {
     SwitchTab(inner(), 2);
-    Type(box("长度T"), S("6")); // typed, not committed
-    TypeText(window, "热轧高度T", S("200"));
+    Type(box("长度T"), U("6")); // typed, not committed
+    TypeText(window, "热轧高度T", U("200"));
     EXPECT_EQ(outputs(), expected({"T200***", "0", "0", "0"}));
     typeSection({"200", "100", "5.5", "8", "13"});
     EXPECT_EQ(outputs(), expected({"T200*100*5.5*8", "19.29", "15.14", "90.834"}));
-    EXPECT_EQ(text("长度T"), S("6")) << "the length is read, not rewritten";
+    EXPECT_EQ(text("长度T"), U("6")) << "the length is read, not rewritten";
     EXPECT_FLOAT_EQ(UserTeeArea(), 19.2853546f);
 
     typeAndEnter("长度T", "10000"); // weighed with the float area, 19.2853546...
-    EXPECT_EQ(text("重量T"), S("151390.034"));
-    TypeText(window, "热轧圆角T", S("0")); // the radius changes the figures, never the spec
+    EXPECT_EQ(text("重量T"), U("151390.034"));
+    TypeText(window, "热轧圆角T", U("0")); // the radius changes the figures, never the spec
     EXPECT_EQ(outputs(), expected({"T200*100*5.5*8", "18.56", "14.57", "145695.996"}));
-    TypeText(window, "热轧圆角T", S("13")); // the keystroke path weighs the same float
-    EXPECT_EQ(text("重量T"), S("151390.034"));
+    TypeText(window, "热轧圆角T", U("13")); // the keystroke path weighs the same float
+    EXPECT_EQ(text("重量T"), U("151390.034"));
 
     typeSection({"5", "100", "10", "10", "0"}); // a negative web term
-    EXPECT_EQ(text("截面积T"), S("9.5"));
+    EXPECT_EQ(text("截面积T"), U("9.5"));
 
     for (const char* name : Dimensions)
         TypeText(window, name, QString());
     EXPECT_EQ(outputs(), expected({"T***", "0", "0", "0"}));
     EXPECT_EQ(UserTeeArea(), 0.0f);
 
-    TypeText(window, "热轧高度T", S("2a")); // any text can be typed; it counts as 0
-    EXPECT_EQ(text("热轧高度T"), S("2a"));
+    TypeText(window, "热轧高度T", U("2a")); // any text can be typed; it counts as 0
+    EXPECT_EQ(text("热轧高度T"), U("2a"));
     EXPECT_EQ(outputs(), expected({"T2a***", "0", "0", "0"}));
 }
 
@@ -303,7 +301,7 @@ TEST_F(TeePageTest, SwitchingAwayAndBackResetsTheUserArea) {
     EXPECT_EQ(UserTeeArea(), 0.0f);
     EXPECT_EQ(fields(), std::vector<QString>(10));
     typeAndEnter("长度T", "2");
-    EXPECT_EQ(text("重量T"), S("0"));
+    EXPECT_EQ(text("重量T"), U("0"));
 }
 
 TEST_F(TeePageTest, UserAreaOutlivesTheMainWindowAndTheNewWindowStartsOnTheCatalogue) {
@@ -326,23 +324,23 @@ TEST_F(TeePageTest, DensityChangeRecomputesTheUserSectionOnlyWithALength) {
     SwitchTab(inner(), 2);
     typeSection({"200", "100", "5.5", "8", "13"});
     pickMaterial(14); // 2.71, with an empty length: nothing changes
-    EXPECT_EQ(text("单重T"), S("15.14"));
-    EXPECT_EQ(text("重量T"), S("0"));
+    EXPECT_EQ(text("单重T"), U("15.14"));
+    EXPECT_EQ(text("重量T"), U("0"));
 
     typeAndEnter("长度T", "6");
-    EXPECT_EQ(text("重量T"), S("31.358"));
+    EXPECT_EQ(text("重量T"), U("31.358"));
     pickMaterial(0);
     EXPECT_EQ(outputs(), expected({"T200*100*5.5*8", "19.29", "15.14", "90.834"}));
     pickMaterial(14);
-    EXPECT_EQ(text("单重T"), S("5.23"));
-    EXPECT_EQ(text("重量T"), S("31.358"));
+    EXPECT_EQ(text("单重T"), U("5.23"));
+    EXPECT_EQ(text("重量T"), U("31.358"));
 
     // A main page change returns to steel and recomputes the page just opened.
     SwitchTab(strip(), static_cast<int>(SectionFamily::HBeam));
     SwitchTab(strip(), static_cast<int>(SectionFamily::Tee));
-    EXPECT_EQ(text("密度"), S("7.85"));
-    EXPECT_EQ(text("单重T"), S("15.14"));
-    EXPECT_EQ(text("重量T"), S("90.834"));
+    EXPECT_EQ(text("密度"), U("7.85"));
+    EXPECT_EQ(text("单重T"), U("15.14"));
+    EXPECT_EQ(text("重量T"), U("90.834"));
     EXPECT_TRUE(densityShown());
     EXPECT_EQ(window->focusWidget(), box("热轧高度T"));
 }
@@ -362,10 +360,10 @@ TEST_F(TeePageTest, DimensionBoxesSelectTheirTextOnFocusOnlyWhileTheyAreInputs) 
     typeSection({"200", "100"});
     box("长度T")->setFocus();
     ClickInto(box("热轧高度T"));
-    EXPECT_EQ(box("热轧高度T")->selectedText(), S("200"));
+    EXPECT_EQ(box("热轧高度T")->selectedText(), U("200"));
     box("热轧宽度T")->setFocus(Qt::TabFocusReason);
     Settle();
-    EXPECT_EQ(box("热轧宽度T")->selectedText(), S("100"));
+    EXPECT_EQ(box("热轧宽度T")->selectedText(), U("100"));
 }
 
 } // namespace
