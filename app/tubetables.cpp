@@ -41,6 +41,8 @@ QFont PixelFont(int pixels, bool bold = false) {
     return font;
 }
 
+} // namespace
+
 // One text of a sheet in its box, with the font it is drawn in.
 struct SheetText {
     QRectF box;
@@ -64,6 +66,8 @@ struct SheetLayout {
     std::vector<std::pair<QRectF, QColor>> fills;
     std::vector<std::pair<QLineF, qreal>> rules; // line and pen width
 };
+
+namespace {
 
 SheetLayout LayOut(const SizeSheet& sheet) {
     SheetLayout layout;
@@ -205,10 +209,13 @@ int SmallestTextPixels(const SizeSheet& sheet) {
     return smallest;
 }
 
+// Laid out once: the sheet never changes, and fitting its texts measures each.
 SizeTablePicture::SizeTablePicture(SizeSheet sheet, QWidget* parent)
-    : QWidget(parent), content(std::move(sheet)) {
+    : QWidget(parent), content(std::move(sheet)), layout(std::make_unique<SheetLayout>(LayOut(content))) {
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
+
+SizeTablePicture::~SizeTablePicture() = default;
 
 void SizeTablePicture::paintEvent(QPaintEvent*) {
     QPainter painter(this);
@@ -222,15 +229,14 @@ void SizeTablePicture::paintEvent(QPaintEvent*) {
     painter.translate((width() - design.width() * scale) / 2, (height() - design.height() * scale) / 2);
     painter.scale(scale, scale);
 
-    const SheetLayout layout = LayOut(content);
-    for (const auto& [box, colour] : layout.fills)
+    for (const auto& [box, colour] : layout->fills)
         painter.fillRect(box, colour);
-    for (const auto& [line, pen] : layout.rules) {
+    for (const auto& [line, pen] : layout->rules) {
         painter.setPen(QPen(LineColour, pen));
         painter.drawLine(line);
     }
     painter.setPen(LineColour);
-    for (const SheetText& text : layout.texts) {
+    for (const SheetText& text : layout->texts) {
         painter.setFont(text.font);
         painter.drawText(text.box, static_cast<int>(text.align), text.text);
     }

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QWidget>
 
+#include <memory>
 #include <vector>
 
 class QPushButton;
@@ -34,10 +35,13 @@ SizeSheet RectTubeSheet();
 // text has shrunk to fit its box.
 int SmallestTextPixels(const SizeSheet& sheet);
 
+struct SheetLayout;
+
 class SizeTablePicture : public QWidget {
     Q_OBJECT
   public:
     SizeTablePicture(SizeSheet sheet, QWidget* parent = nullptr);
+    ~SizeTablePicture() override;
     const SizeSheet& sheet() const { return content; }
 
   protected:
@@ -45,6 +49,7 @@ class SizeTablePicture : public QWidget {
 
   private:
     SizeSheet content;
+    std::unique_ptr<const SheetLayout> layout;
 };
 
 enum class TubeTable { Round, Rect };
