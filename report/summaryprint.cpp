@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QFontInfo>
 #include <QGlyphRun>
+#include <QGraphicsView>
 #include <QGuiApplication>
 #include <QHash>
 #include <QLineEdit>
@@ -356,6 +357,7 @@ struct CellText {
     Qt::Alignment alignment;
     bool breakable = false;
     double widestPiece = 0; // at the style's size
+    SetLine whole;          // the text on one line at the style's size, once set
 
     struct Line {
         QString text;
@@ -394,6 +396,10 @@ Style StyleOfRow(int row, int rowCount) {
     if (row == 1)
         return HeaderStyle;
     return row == rowCount - 1 ? TotalStyle : LineStyle;
+}
+
+QString FooterText(int page, int pages) {
+    return toolkit::U("第 %1 页 / 共 %2 页").arg(page).arg(pages);
 }
 
 QFont ScreenFont(const QTableWidget& table, int row) {
@@ -476,7 +482,8 @@ SummaryLayout::SummaryLayout(const QTableWidget& table, QPrinter& printer) : pri
             if (cell.text)
                 row.height = qMax(row.height, cell.text->height + 2 * CellPaddingY * unit);
     }
-    footerHeight = setter(LineStyle, StylePoints[LineStyle]).set(QString()).height() + FooterGap * unit;
+    footerHeight =
+        setter(LineStyle, StylePoints[LineStyle]).set(FooterText(1, 1)).height() + FooterGap * unit;
 }
 
 StyleSetter& SummaryLayout::setter(Style style, double points) {
@@ -511,10 +518,11 @@ void SummaryLayout::collectRow(const QTableWidget& table, int row, Style style) 
                     Qt::Alignment(item->textAlignment()) & Qt::AlignHorizontal_Mask;
                 known->alignment = alignment ? alignment : Qt::AlignLeft;
                 // Sizes, weights and the total never break.
-                known->breakable = style == TitleStyle || style == HeaderStyle || column == 0 || column == 3;
+                known->breakable = style != TotalStyle && (style != LineStyle || column == 0 || column == 3);
                 if (span == 1) {
                     StyleSetter& set = setter(style, StylePoints[style]);
-                    const SetLine whole = set.set(text);
+                    known->whole = set.set(text);
+                    const SetLine& whole = known->whole;
                     if (!known->breakable) {
                         known->widestPiece = whole.advance;
                     } else {
@@ -566,7 +574,9 @@ void SummaryLayout::layOut(CellText& cell, Style style, double width) {
     double points = StylePoints[style];
     for (;;) {
         StyleSetter& set = setter(style, points);
-        const SetLine whole = set.set(cell.text);
+        if (points != StylePoints[style] || cell.whole.runs.empty())
+            cell.whole = set.set(cell.text);
+        const SetLine& whole = cell.whole;
         const bool last = title || points <= SmallestPoints;
         Broken broken = whole.advance <= width ? Broken{{{0, cell.text.size()}}, cell.text.size()}
                                                : BreakText(cell.text, whole, breaks, width, last, limit);
@@ -597,7 +607,7 @@ void SummaryLayout::layOut(CellText& cell, Style style, double width) {
                         cut = at;
                 text = cell.text.mid(start, TrimmedEnd(cell.text, start, cut) - start) + Ellipsis();
             }
-            SetLine line = set.set(text);
+            SetLine line = text == cell.text ? whole : set.set(text);
             const double x = cell.alignment & Qt::AlignRight     ? width - line.advance
                              : cell.alignment & Qt::AlignHCenter ? (width - line.advance) / 2
                                                                  : 0;
@@ -630,10 +640,6 @@ void SummaryLayout::paintRow(QPainter& painter, const PrintRow& row, double y) {
     }
     vertical(area.width());
     openVerticals = std::move(verticals);
-}
-
-QString FooterText(int page, int pages) {
-    return toolkit::U("第 %1 页 / 共 %2 页").arg(page).arg(pages);
 }
 
 void SummaryLayout::paintFooter(QPainter& painter, int page, int pages) {
@@ -816,6 +822,10 @@ std::vector<double> ShareColumns(const std::vector<double>& proportions, const s
 }
 
 void RenderSummaryTable(const QTableWidget& table, QPrinter& printer) {
+    // Only a file that the PDF writer writes, not the preview's recording.
+    const bool pdfFile = printer.outputFormat() == QPrinter::PdfFormat &&
+                         !printer.outputFileName().isEmpty() && printer.paintEngine() &&
+                         printer.paintEngine()->type() == QPaintEngine::Pdf;
     std::set<char32_t> printed;
     {
         QPainter painter(&printer);
@@ -826,11 +836,10 @@ void RenderSummaryTable(const QTableWidget& table, QPrinter& printer) {
             painter.translate(printer.pageLayout().paintRectPixels(printer.resolution()).topLeft());
         SummaryLayout layout(table, printer);
         layout.paint(painter);
-        printed = layout.printedCharacters();
+        if (pdfFile)
+            printed = layout.printedCharacters();
     } // the painter's end writes the file
-    // Only a file that the PDF writer wrote, not the preview's recording.
-    if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty() &&
-        printer.paintEngine() && printer.paintEngine()->type() == QPaintEngine::Pdf)
+    if (pdfFile)
         RestorePrintedIdeographs(QFile::encodeName(printer.outputFileName()).toStdString(), printed);
 }
 
@@ -847,6 +856,9 @@ QPrintPreviewDialog* NewSummaryPreview(const QTableWidget& table, QPrinter& prin
         dialog->move(free.topLeft() +
                      QPoint((free.width() - size.width()) / 2, (free.height() - size.height()) / 2));
     }
+    // Rules finer than a screen pixel are shaded, not drawn one or two pixels wide by chance.
+    if (auto* view = dialog->findChild<QGraphicsView*>())
+        view->setRenderHints(view->renderHints() | QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
     if (auto* fitWidth = dialog->findChild<QAction*>(QStringLiteral("fitWidthAction")))
         fitWidth->trigger();
     QTimer::singleShot(0, dialog, [dialog, &table] { ZoomToReadable(dialog, table); });
