@@ -439,10 +439,7 @@ void ReportPanel::onPrintClicked() {
 void ReportPanel::onPrintPreviewClicked() {
     QPrinter printer(QPrinter::HighResolution);
     PrepareSummaryPrinter(printer);
-    auto* preview = new QPrintPreviewDialog(&printer, window());
-    connect(preview, &QPrintPreviewDialog::paintRequested, this,
-            [this](QPrinter* target) { RenderSummaryTable(*table, *target); });
-    toolkit::RunModal(window(), preview);
+    toolkit::RunModal(window(), NewSummaryPreview(*table, printer, window()));
 }
 
 void ReportPanel::onCloseSummaryClicked() {

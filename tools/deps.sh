@@ -8,6 +8,7 @@ packages=(
   libgtest-dev libbenchmark-dev
   fonts-noto-cjk poppler-utils locales
   qt6-translations-l10n
+  libqpdf-dev unicode-data
 )
 
 missing=()

@@ -1,0 +1,18 @@
+# Turns Unicode's EquivalentUnifiedIdeograph.txt into C++ table rows:
+# cmake -DINPUT=<txt> -DOUTPUT=<inc> -P equivalent_ideographs.cmake
+file(STRINGS "${INPUT}" lines REGEX "^[0-9A-Fa-f]")
+set(rows "// Made from ${INPUT} at build time; do not edit.\n")
+foreach(line IN LISTS lines)
+  if(NOT line MATCHES "^([0-9A-Fa-f]+)(\\.\\.([0-9A-Fa-f]+))?[ \t]*;[ \t]*([0-9A-Fa-f]+)")
+    message(FATAL_ERROR "unexpected line in ${INPUT}: ${line}")
+  endif()
+  set(first "${CMAKE_MATCH_1}")
+  set(last "${CMAKE_MATCH_3}")
+  if(last STREQUAL "")
+    set(last "${first}")
+  endif()
+  string(APPEND rows "{0x${first}, 0x${last}, 0x${CMAKE_MATCH_4}},\n")
+endforeach()
+file(WRITE "${OUTPUT}.new" "${rows}")
+file(COPY_FILE "${OUTPUT}.new" "${OUTPUT}" ONLY_IF_DIFFERENT)
+file(REMOVE "${OUTPUT}.new")
