@@ -135,13 +135,14 @@ Picture::Picture(const QString& resource, QWidget* parent)
 void Picture::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    if (!renderer->isValid())
-        return;
+    if (renderer->isValid())
+        renderer->render(&painter, drawingRect());
+}
+
+QRectF Picture::drawingRect() const {
     QSizeF size = renderer->defaultSize();
     size.scale(QSizeF(width(), height()), Qt::KeepAspectRatio);
-    const QRectF target((width() - size.width()) / 2, (height() - size.height()) / 2, size.width(),
-                        size.height());
-    renderer->render(&painter, target);
+    return {(width() - size.width()) / 2, (height() - size.height()) / 2, size.width(), size.height()};
 }
 
 void Picture::mouseDoubleClickEvent(QMouseEvent* event) {

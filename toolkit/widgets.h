@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRect>
+#include <QRectF>
 #include <QString>
 
 #include <initializer_list>
@@ -92,6 +93,8 @@ class Picture : public QWidget {
   public:
     explicit Picture(const QString& resource, QWidget* parent = nullptr);
     QString resource() const { return source; }
+    // Where the drawing goes: as large as fits, its proportions kept, centred.
+    QRectF drawingRect() const;
 
   signals:
     void doubleClicked();
