@@ -15,8 +15,10 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
+#include <QProxyStyle>
 #include <QRegularExpressionValidator>
 #include <QScreen>
+#include <QStyleFactory>
 #include <QSvgRenderer>
 #include <QTabBar>
 #include <QTabWidget>
@@ -127,6 +129,50 @@ bool NotifyComboBox::eventFilter(QObject* watched, QEvent* event) {
         QMetaObject::invokeMethod(this, &NotifyComboBox::listClosed, Qt::QueuedConnection);
     }
     return QComboBox::eventFilter(watched, event);
+}
+
+namespace {
+
+// Room beside an item's text on each side of an open list.
+constexpr int ListItemMargin = 8;
+
+// The application's style with lists that open under their box.
+class ListUnderBoxStyle : public QProxyStyle {
+  public:
+    ListUnderBoxStyle() : QProxyStyle(QStyleFactory::create(QApplication::style()->name())) {}
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returned) const override {
+        if (hint == SH_ComboBox_Popup)
+            return 0;
+        return QProxyStyle::styleHint(hint, option, widget, returned);
+    }
+};
+
+} // namespace
+
+void ListUnderBox(QComboBox* combo, int rows) {
+    static QPointer<ListUnderBoxStyle> style;
+    if (!style) {
+        style = new ListUnderBoxStyle;
+        style->setParent(QCoreApplication::instance());
+    }
+    combo->setStyle(style);
+    combo->setMaxVisibleItems(rows);
+    // The list may be wider than its box: every item whole beside the scroll bar.
+    const auto fitWidth = [combo] {
+        QAbstractItemView* view = combo->view();
+        int widest = 0;
+        for (int i = 0; i < combo->count(); ++i)
+            widest = std::max(widest, view->fontMetrics().horizontalAdvance(combo->itemText(i)));
+        const int scrollBar = combo->count() > combo->maxVisibleItems()
+                                  ? view->style()->pixelMetric(QStyle::PM_ScrollBarExtent)
+                                  : 0;
+        view->setMinimumWidth(widest + 2 * ListItemMargin + scrollBar + 2 * view->frameWidth());
+    };
+    fitWidth();
+    QObject::connect(combo->model(), &QAbstractItemModel::rowsInserted, combo, fitWidth);
+    QObject::connect(combo->model(), &QAbstractItemModel::rowsRemoved, combo, fitWidth);
+    QObject::connect(combo->model(), &QAbstractItemModel::modelReset, combo, fitWidth);
 }
 
 Picture::Picture(const QString& resource, QWidget* parent)
