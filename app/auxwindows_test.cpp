@@ -15,6 +15,8 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTreeWidget>
 
 namespace qv::test {
@@ -231,6 +233,46 @@ TEST_F(AuxWindowTest, AboutShowsItsVersionAtTheTopRight) {
     EXPECT_LT(version->geometry().bottom(), about->height() / 5);
     EXPECT_TRUE(version->alignment().testFlag(Qt::AlignRight));
     EXPECT_FALSE(Find<QLabel>(about, "关于文本")->text().isEmpty());
+}
+
+// Ink of text in a row or column of an image: pixels much darker than the ground.
+bool InkIn(const QImage& image, const QRect& band) {
+    for (int y = band.top(); y <= band.bottom(); ++y)
+        for (int x = band.left(); x <= band.right(); ++x)
+            if (qGray(image.pixel(x, y)) < 160)
+                return true;
+    return false;
+}
+
+// The running texts scroll line by line: at every step the first and last
+// lines shown are whole, and no text reaches under the scroll bar.
+TEST_F(AuxWindowTest, HelpAndAboutShowWholeLinesClearOfTheScrollBar) {
+    const std::pair<const char*, const char*> windows[] = {{"帮助内容", "帮助文本"},
+                                                           {"关于本手册", "关于文本"}};
+    for (const auto& [menu, text] : windows) {
+        SCOPED_TRACE(menu);
+        choose(menu);
+        QWidget* shown = std::string(menu) == "帮助内容" ? static_cast<QWidget*>(HelpWindow::Instance())
+                                                         : AboutWindow::Instance();
+        ASSERT_NE(shown, nullptr);
+        auto* label = Find<QLabel>(shown, text);
+        auto* scroll = qobject_cast<QScrollArea*>(label->parentWidget()->parentWidget());
+        ASSERT_NE(scroll, nullptr);
+        QScrollBar* bar = scroll->verticalScrollBar();
+        for (int value = bar->minimum();; value = std::min(bar->maximum(), value + bar->singleStep())) {
+            SCOPED_TRACE("scrolled to " + std::to_string(value));
+            bar->setValue(value);
+            Settle();
+            const QImage view = scroll->viewport()->grab().toImage();
+            EXPECT_FALSE(InkIn(view, QRect(0, 0, view.width(), 1))) << "a line cut at the top";
+            EXPECT_FALSE(InkIn(view, QRect(0, view.height() - 1, view.width(), 1)))
+                << "a line cut at the bottom";
+            EXPECT_FALSE(InkIn(view, QRect(view.width() - 3, 0, 3, view.height())))
+                << "text at the scroll bar";
+            if (value == bar->maximum())
+                break;
+        }
+    }
 }
 
 TEST_F(AuxWindowTest, ClosingHelpWhileTheMainWindowSitsInTheTrayKeepsTheProgram) {
