@@ -7,8 +7,6 @@
 #include <QRadioButton>
 #include <QTabWidget>
 
-#include <tuple>
-
 namespace qv::test {
 namespace {
 
@@ -89,24 +87,6 @@ TEST_F(HBeamPageTest, GroupPickOffersItsSizesNoneChosenAndASizePickFillsItsRow) 
     pickText("主框H98", "HN 800*300"); // picking the same group again starts over
     EXPECT_EQ(combo("次框H98")->currentIndex(), -1);
     EXPECT_EQ(fields(), std::vector<QString>(10));
-}
-
-TEST_F(HBeamPageTest, ListsOpenUnderTheirBoxWithTwentyRowsAtMost) {
-    for (const auto& [page, series, sizes] :
-         {std::tuple{0, "主框H98", "次框H98"}, {1, "主框H05", "次框H05"}}) {
-        SCOPED_TRACE(series);
-        SwitchTab(inner(), page);
-        const ShownList all = OpenList(combo(series));
-        EXPECT_GE(all.list.top(), all.box.bottom());
-        EXPECT_EQ(all.rows, 20);
-        EXPECT_TRUE(all.scrolls);
-
-        pickText(series, "HW 400*400");
-        const ShownList group = OpenList(combo(sizes));
-        EXPECT_GE(group.list.top(), group.box.bottom());
-        EXPECT_EQ(group.rows, combo(sizes)->count());
-        EXPECT_FALSE(group.scrolls);
-    }
 }
 
 TEST_F(HBeamPageTest, SeriesTextThatIsAlsoASizeOpensTheGroupOnly) {

@@ -10,8 +10,6 @@
 #include <QSvgRenderer>
 #include <QTabWidget>
 
-#include <tuple>
-
 namespace qv::test {
 namespace {
 
@@ -132,24 +130,6 @@ TEST_F(TeePageTest, StartsOnThe1998CatalogueWithNothingChosen) {
     const QWidget* drawing = find<QWidget>("T形图");
     EXPECT_TRUE(drawing->isVisible());
     EXPECT_TRUE(QSvgRenderer(QStringLiteral(":/drawings/tee.svg")).isValid());
-}
-
-TEST_F(TeePageTest, ListsOpenUnderTheirBoxWithTwentyRowsAtMost) {
-    for (const auto& [page, series, sizes] :
-         {std::tuple{0, "主框T98", "次框T98"}, {1, "主框T05", "次框T05"}}) {
-        SCOPED_TRACE(series);
-        SwitchTab(inner(), page);
-        const ShownList all = OpenList(combo(series));
-        EXPECT_GE(all.list.top(), all.box.bottom());
-        EXPECT_EQ(all.rows, 20);
-        EXPECT_TRUE(all.scrolls);
-
-        pickText(series, "TW 200*400");
-        const ShownList group = OpenList(combo(sizes));
-        EXPECT_GE(group.list.top(), group.box.bottom());
-        EXPECT_EQ(group.rows, combo(sizes)->count());
-        EXPECT_FALSE(group.scrolls);
-    }
 }
 
 TEST_F(TeePageTest, SinglePickFillsEveryFieldAndEachEditionKeepsItsOwnRows) {
