@@ -32,13 +32,13 @@ std::vector<MarkClearance> MeasureAtDesignSize(const QByteArray& svg, QSize size
     return MeasureMarks(svg, size, QRectF(QPointF(), size));
 }
 
-constexpr const char* Text = "font-family=\"DejaVu Serif\" font-style=\"italic\" fill=\"#2b5797\"";
+constexpr const char* MarkFont = "font-family=\"DejaVu Serif\" font-style=\"italic\" fill=\"#2b5797\"";
 
 QByteArray Mark(double x, double y, const char* letters) {
     return QStringLiteral("<text x=\"%1\" y=\"%2\" %3 font-size=\"13\">%4</text>")
         .arg(x)
         .arg(y)
-        .arg(QString::fromUtf8(Text), QString::fromUtf8(letters))
+        .arg(QString::fromUtf8(MarkFont), QString::fromUtf8(letters))
         .toUtf8();
 }
 
@@ -82,9 +82,9 @@ TEST(DrawingMarks, FindsAMarkOnAnArrowheadAtTheEdgeOrOnAnotherMark) {
 }
 
 TEST(DrawingMarks, ASubscriptBelongsToItsMarkAndGroupsMoveWhatTheyHold) {
-    const std::string body = "<g transform=\"translate(40,0)\"><text x=\"10\" y=\"30\" " + std::string(Text) +
-                             " font-size=\"13\">t</text><text x=\"17\" y=\"33\" " + Text +
-                             " font-size=\"10\">w</text></g>";
+    const std::string body = "<g transform=\"translate(40,0)\"><text x=\"10\" y=\"30\" " +
+                             std::string(MarkFont) + " font-size=\"13\">t</text><text x=\"17\" y=\"33\" " +
+                             MarkFont + " font-size=\"10\">w</text></g>";
     const auto marks = MeasureAtDesignSize(Svg(body.c_str()));
     ASSERT_EQ(marks.size(), 1u);
     EXPECT_EQ(marks[0].mark, QStringLiteral("tw"));
@@ -131,7 +131,6 @@ std::vector<ShownDrawing> ShownDrawings(QWidget* window) {
 }
 
 TEST_F(MainWindowTest, EveryDrawingKeepsItsMarksClearAtTheSizeItIsShown) {
-    MessageCatcher messages;
     std::string report;
     std::set<QString> drawings;
     for (const auto& [resource, size, target] : ShownDrawings(window)) {
