@@ -4,16 +4,23 @@
 #include "toolkit/lifetime.h"
 #include "toolkit/widgets.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QStringList>
+#include <QStyle>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <optional>
 
 namespace qv {
@@ -63,19 +70,51 @@ constexpr const char* AboutParagraphs[] = {
 };
 // clang-format on
 
+// Room between running text and the scroll bar beside it.
+constexpr int TextToScrollBar = 8;
+
+// The height of the label's lines at the given width, as the label lays its
+// text out (a line of Chinese is taller than the label's own face says).
+int LineHeight(const QLabel* label, int width) {
+    QTextDocument layout;
+    layout.setDocumentMargin(0);
+    layout.setDefaultFont(label->font());
+    layout.setPlainText(label->text());
+    layout.setTextWidth(width);
+    layout.documentLayout()->documentSize();
+    qreal tallest = 0;
+    for (QTextBlock block = layout.begin(); block.isValid(); block = block.next())
+        for (int i = 0; i < block.layout()->lineCount(); ++i)
+            tallest = std::max(tallest, block.layout()->lineAt(i).height());
+    return std::max(1, static_cast<int>(std::ceil(tallest)));
+}
+
 // A label of running text that wraps, in a frameless scroll area in case the
-// desktop's font makes it longer than the window.
+// desktop's font makes it longer than its room. The area shows whole lines
+// and scrolls by lines; a scroll bar, when needed, stands clear of the text.
 QLabel* TextArea(QWidget* window, const char* name, const QString& text, const QRect& area) {
     auto* scroll = new QScrollArea(window);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll->setGeometry(area);
     auto* label = Named(new QLabel(text), name);
     label->setTextFormat(Qt::PlainText);
     label->setWordWrap(true);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+
+    // Decided once: the window's fonts do not change while it is open.
+    int width = area.width();
+    if (label->heightForWidth(width) > area.height()) {
+        scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        width -= scroll->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, scroll) + TextToScrollBar;
+        label->setContentsMargins(0, 0, TextToScrollBar, 0);
+    } else {
+        scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    }
+    const int line = LineHeight(label, width);
+    scroll->setGeometry(area.x(), area.y(), area.width(), std::max(1, area.height() / line) * line);
+    scroll->verticalScrollBar()->setSingleStep(line);
     scroll->setWidget(label);
     return label;
 }

@@ -7,12 +7,16 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QFont>
+#include <QFontMetricsF>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTreeWidget>
 
 namespace qv::test {
@@ -231,6 +235,46 @@ TEST_F(AuxWindowTest, AboutShowsItsVersionAtTheTopRight) {
     EXPECT_FALSE(Find<QLabel>(about, "关于文本")->text().isEmpty());
 }
 
+// Ink of text in a row or column of an image: pixels much darker than the ground.
+bool InkIn(const QImage& image, const QRect& band) {
+    for (int y = band.top(); y <= band.bottom(); ++y)
+        for (int x = band.left(); x <= band.right(); ++x)
+            if (qGray(image.pixel(x, y)) < 160)
+                return true;
+    return false;
+}
+
+// The running texts scroll line by line: at every step the first and last
+// lines shown are whole, and no text reaches under the scroll bar.
+TEST_F(AuxWindowTest, HelpAndAboutShowWholeLinesClearOfTheScrollBar) {
+    const std::pair<const char*, const char*> windows[] = {{"帮助内容", "帮助文本"},
+                                                           {"关于本手册", "关于文本"}};
+    for (const auto& [menu, text] : windows) {
+        SCOPED_TRACE(menu);
+        choose(menu);
+        QWidget* shown = std::string(menu) == "帮助内容" ? static_cast<QWidget*>(HelpWindow::Instance())
+                                                         : AboutWindow::Instance();
+        ASSERT_NE(shown, nullptr);
+        auto* label = Find<QLabel>(shown, text);
+        auto* scroll = qobject_cast<QScrollArea*>(label->parentWidget()->parentWidget());
+        ASSERT_NE(scroll, nullptr);
+        QScrollBar* bar = scroll->verticalScrollBar();
+        for (int value = bar->minimum();; value = std::min(bar->maximum(), value + bar->singleStep())) {
+            SCOPED_TRACE("scrolled to " + std::to_string(value));
+            bar->setValue(value);
+            Settle();
+            const QImage view = scroll->viewport()->grab().toImage();
+            EXPECT_FALSE(InkIn(view, QRect(0, 0, view.width(), 1))) << "a line cut at the top";
+            EXPECT_FALSE(InkIn(view, QRect(0, view.height() - 1, view.width(), 1)))
+                << "a line cut at the bottom";
+            EXPECT_FALSE(InkIn(view, QRect(view.width() - 3, 0, 3, view.height())))
+                << "text at the scroll bar";
+            if (value == bar->maximum())
+                break;
+        }
+    }
+}
+
 TEST_F(AuxWindowTest, ClosingHelpWhileTheMainWindowSitsInTheTrayKeepsTheProgram) {
     choose("帮助内容");
     QWidget* help = HelpWindow::Instance();
@@ -279,7 +323,7 @@ TEST_F(AuxWindowTest, RoundTubeTablePagesForwardAndBack) {
         int shown = -1;
         for (int i = 0; i < 3; ++i) {
             QWidget* page = Find<QWidget>(table, pages[i]);
-            EXPECT_EQ(page->geometry(), QRect(0, 0, 450, 450));
+            EXPECT_EQ(page->geometry(), QRect(0, 0, table->width(), 450));
             if (page->isVisible()) {
                 EXPECT_EQ(shown, -1) << "two pages shown";
                 shown = i;
@@ -320,7 +364,7 @@ TEST_F(AuxWindowTest, RectTubeTableShowsItsOnePicture) {
     EXPECT_EQ(table->windowTitle(), U("矩形管通用规格表"));
     EXPECT_EQ(table->size(), QSize(457, 486));
     auto* picture = Find<SizeTablePicture>(table, "规格表");
-    EXPECT_EQ(picture->geometry(), QRect(0, 0, 450, 430));
+    EXPECT_EQ(picture->geometry(), QRect(0, 0, table->width(), 446));
     // Every size of both tables, square and unequal ones each under a caption.
     std::size_t sizes = 0;
     std::vector<QString> captions;
@@ -336,13 +380,43 @@ TEST_F(AuxWindowTest, RectTubeTableShowsItsOnePicture) {
     EXPECT_EQ(Find<QPushButton>(table, "退出")->text(), U("返回(&E)"));
 }
 
-// Whole tables on fixed pictures: no text may shrink below 9 px at 100 %.
-TEST(SizeSheet, EveryTextOfTheTablePicturesStaysLegible) {
-    for (int page = 0; page < 3; ++page) {
-        SCOPED_TRACE(page);
-        EXPECT_GE(SmallestTextPixels(RoundTubeSheet(page)), 9);
+// Whole tables on fixed pictures at 100 %: every text at 10 px or more, its
+// ink 3 px clear of every rule, and no frame round an empty row.
+TEST(SizeSheet, EveryTextOfTheTablePicturesIsLegibleAndClearOfTheRules) {
+    const std::pair<const char*, SizeSheet> sheets[] = {{"round 1", RoundTubeSheet(0)},
+                                                        {"round 2", RoundTubeSheet(1)},
+                                                        {"round 3", RoundTubeSheet(2)},
+                                                        {"rectangular", RectTubeSheet()}};
+    for (const auto& [name, sheet] : sheets) {
+        SCOPED_TRACE(name);
+        EXPECT_GE(SmallestTextPixels(sheet), 10);
+        const TextClearance nearest = LeastRuleClearance(sheet);
+        EXPECT_GE(nearest.pixels, 3 - 1e-9) << nearest.text.toStdString();
+        EXPECT_LT(FrameReachBelowText(sheet), 0.5);
     }
-    EXPECT_GE(SmallestTextPixels(RectTubeSheet()), 9);
+}
+
+// The length note lines up by the text it continues, not by the width of blanks.
+TEST(LineIndents, BlanksCountTheCellsOfTheLineAbove) {
+    QFont font(QStringLiteral("Noto Sans CJK SC"));
+    font.setPixelSize(12);
+    const QFontMetricsF metrics(font);
+    const QStringList note = U("通常长度：热轧管3-12.5m；\n"
+                               "          焊接管：30mm≤D≤70mm时为3-10m；\n"
+                               "                  D>70mm时为4-10m。")
+                                 .split(u'\n');
+    const std::vector<qreal> indents = LineIndents(note, metrics);
+    ASSERT_EQ(indents.size(), 3u);
+    EXPECT_EQ(indents[0], 0);
+    EXPECT_DOUBLE_EQ(indents[1], metrics.horizontalAdvance(U("通常长度："))); // 焊接管 under 热轧管
+    EXPECT_DOUBLE_EQ(indents[2], indents[1] + metrics.horizontalAdvance(U("焊接管：")));
+
+    // Blanks on a first line, or beyond the text above, stay blanks.
+    const std::vector<qreal> plain =
+        LineIndents({QStringLiteral("  ab"), QStringLiteral("      c")}, metrics);
+    const qreal blank = metrics.horizontalAdvance(u' ');
+    EXPECT_NEAR(plain[0], 2 * blank, 0.01);
+    EXPECT_NEAR(plain[1], plain[0] + metrics.horizontalAdvance(QStringLiteral("ab")) + 2 * blank, 0.01);
 }
 
 // Opening a table used to destroy the main window and everything typed into it.

@@ -12,6 +12,7 @@
 #include <QScreen>
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <numeric>
 
@@ -28,6 +29,20 @@ QString Q(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
+// The pictures fill their windows' width.
+constexpr int TableWindowWidth = 457;
+const QSize RoundPictureSize(TableWindowWidth, 450);
+const QSize RectPictureSize(TableWindowWidth, 446);
+
+// The ink of a text in a cell keeps this much room from the rules around it;
+// inner rules stand on the cell's edge, so half of one comes off the cell.
+constexpr qreal RuleClearance = 3;
+constexpr qreal InnerRule = 0.6;
+constexpr qreal FrameRule = 1.4;
+constexpr qreal CellPad = RuleClearance + InnerRule / 2;
+// Blocks side by side stand apart, each in its own frame.
+constexpr qreal BlockGap = 4;
+
 const QColor LineColour(0x1f, 0x2d, 0x3d);
 const QColor HeaderFill(0xdd, 0xe3, 0xea);
 const QColor CaptionFill(0xee, 0xf1, 0xf5);
@@ -43,108 +58,249 @@ QFont PixelFont(int pixels, bool bold = false) {
 
 } // namespace
 
-// One text of a sheet in its box, with the font it is drawn in.
+// One text of a sheet: where its baseline starts, with the font it is drawn
+// in, and the box it stands in.
 struct SheetText {
     QRectF box;
     QString text;
     QFont font;
-    Qt::Alignment align = Qt::AlignCenter;
+    QPointF origin;
+    QRectF ink;  // what its glyphs cover
+    bool framed; // in a cell between rules
 };
-
-// The font shrunk as far as the box needs for the text to fit its width.
-QFont Fitted(const QRectF& box, const QString& text, QFont font) {
-    const qreal room = box.width() - 4;
-    const qreal wide = QFontMetricsF(font).horizontalAdvance(text);
-    if (wide > room && wide > 0)
-        font.setPixelSize(std::max(6, static_cast<int>(font.pixelSize() * room / wide)));
-    return font;
-}
 
 // Where everything of a sheet goes on its design size: texts, cell fills and rules.
 struct SheetLayout {
     std::vector<SheetText> texts;
     std::vector<std::pair<QRectF, QColor>> fills;
     std::vector<std::pair<QLineF, qreal>> rules; // line and pen width
+    std::vector<QRectF> frames;                  // round each block, on the middle of its rule
 };
+
+std::vector<qreal> LineIndents(const QStringList& lines, const QFontMetricsF& metrics) {
+    const auto blanksOf = [](const QString& line) {
+        qsizetype blanks = 0;
+        while (blanks < line.size() && line[blanks] == u' ')
+            ++blanks;
+        return blanks;
+    };
+    std::vector<qreal> indents;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const qsizetype blanks = blanksOf(lines[i]);
+        qreal indent = 0;
+        qsizetype cells = 0;
+        if (i > 0 && blanks > 0) {
+            // Through the text of the line above until as many cells are passed.
+            const QString& above = lines[i - 1];
+            const qsizetype from = blanksOf(above);
+            qsizetype to = from;
+            cells = from;
+            for (; to < above.size() && cells < blanks; ++to)
+                cells += above[to].unicode() < 0x80 ? 1 : 2;
+            indent = indents.back() + metrics.horizontalAdvance(above.mid(from, to - from));
+        }
+        // Blanks beyond the line above are blanks.
+        if (cells < blanks)
+            indent += metrics.horizontalAdvance(QString(blanks - cells, u' '));
+        indents.push_back(indent);
+    }
+    return indents;
+}
 
 namespace {
 
+// The text placed in its box: its ink centred up and down, and across unless
+// aligned left or right; the font shrinks as far as the box's width needs.
+SheetText Place(const QRectF& box, const QString& text, QFont font, Qt::Alignment align, bool framed) {
+    const qreal pad = framed ? CellPad : 0;
+    QRectF ink = QFontMetricsF(font).tightBoundingRect(text);
+    while (ink.width() > box.width() - 2 * pad && font.pixelSize() > 6) {
+        font.setPixelSize(font.pixelSize() - 1);
+        ink = QFontMetricsF(font).tightBoundingRect(text);
+    }
+    const qreal advance = QFontMetricsF(font).horizontalAdvance(text);
+    qreal x = box.center().x() - (ink.left() + ink.right()) / 2;
+    if (align & Qt::AlignLeft)
+        x = box.left() + pad;
+    else if (align & Qt::AlignRight)
+        x = box.right() - pad - advance;
+    const QPointF origin(x, box.center().y() - (ink.top() + ink.bottom()) / 2);
+    return {box, text, font, origin, ink.translated(origin), framed};
+}
+
+qreal InkWidth(const QString& text, const QFont& font) {
+    return QFontMetricsF(font).tightBoundingRect(text).width();
+}
+
+qreal InkHeight(const QString& text, const QFont& font) {
+    return QFontMetricsF(font).tightBoundingRect(text).height();
+}
+
+bool IsCaption(const std::vector<QString>& row) {
+    return row.size() == 1;
+}
+
+// The widths of a block's columns: shares of the block by their weights, but
+// a column too narrow for its widest text takes what it lacks from the others'
+// room to spare. Empty when the block cannot hold its texts.
+std::vector<qreal> ColumnWidths(const SizeSheet::Block& block, qreal width, const QFont& header,
+                                const QFont& cell, const QFont& caption) {
+    const qreal weights = std::accumulate(block.widths.begin(), block.widths.end(), 0);
+    std::vector<qreal> widths;
+    std::vector<qreal> needs;
+    for (std::size_t c = 0; c < block.headers.size(); ++c) {
+        qreal need = InkWidth(block.headers[c], header);
+        for (const std::vector<QString>& row : block.rows)
+            if (!IsCaption(row))
+                need = std::max(need, InkWidth(row[c], cell));
+        needs.push_back(need + 2 * CellPad);
+        widths.push_back(width * block.widths[c] / weights);
+    }
+    qreal lacking = 0;
+    qreal spare = 0;
+    for (std::size_t c = 0; c < widths.size(); ++c) {
+        lacking += std::max(0.0, needs[c] - widths[c]);
+        spare += std::max(0.0, widths[c] - needs[c]);
+    }
+    for (const std::vector<QString>& row : block.rows)
+        if (IsCaption(row) && InkWidth(row.front(), caption) + 2 * CellPad > width)
+            return {};
+    if (lacking > spare)
+        return {};
+    for (std::size_t c = 0; c < widths.size(); ++c)
+        widths[c] = needs[c] > widths[c] ? needs[c] : widths[c] - lacking * (widths[c] - needs[c]) / spare;
+    return widths;
+}
+
 SheetLayout LayOut(const SizeSheet& sheet) {
     SheetLayout layout;
-    auto text = [&](const QRectF& box, const QString& line, const QFont& font,
-                    Qt::Alignment align = Qt::AlignCenter) {
-        layout.texts.push_back({box, line, Fitted(box, line, font), align});
-    };
-
     const QSizeF design = sheet.design;
     const qreal margin = 10;
     const qreal tableWidth = design.width() - 2 * margin;
-    text(QRectF(margin, 4, tableWidth, 26), sheet.title, PixelFont(17, true));
-    text(QRectF(margin, 4, tableWidth, 26), sheet.unit, PixelFont(11), Qt::AlignRight | Qt::AlignVCenter);
+    const QRectF titleBand(margin, 4, tableWidth, 24);
+    layout.texts.push_back(Place(titleBand, sheet.title, PixelFont(17, true), Qt::AlignCenter, false));
+    layout.texts.push_back(Place(titleBand, sheet.unit, PixelFont(11), Qt::AlignRight, false));
 
-    std::size_t rows = 0;
-    int units = 0;
-    for (const SizeSheet::Block& block : sheet.blocks) {
-        rows = std::max(rows, block.rows.size());
-        units += std::accumulate(block.widths.begin(), block.widths.end(), 0);
-    }
     const QStringList notes = sheet.footnote.isEmpty() ? QStringList() : sheet.footnote.split(u'\n');
     const qreal noteHeight = 15;
-    const qreal top = 32;
-    const qreal headerHeight = 22;
-    const qreal bottom = design.height() - 4 - noteHeight * static_cast<qreal>(notes.size());
-    const qreal rowHeight = rows ? (bottom - top - headerHeight) / static_cast<qreal>(rows) : 0;
-    const qreal unit = units ? tableWidth / units : 0;
+    const qreal top = 30;
+    const qreal notesTop = design.height() - 4 - noteHeight * static_cast<qreal>(notes.size());
     const QFont headerFont = PixelFont(12, true);
-    const int cellPixels = std::min(13, static_cast<int>(rowHeight * 0.72));
-    const qreal tableBottom = top + headerHeight + rowHeight * static_cast<qreal>(rows);
-    auto rowTop = [&](std::size_t r) { return top + headerHeight + rowHeight * static_cast<qreal>(r); };
+    qreal headerInk = 0;
+    for (const SizeSheet::Block& block : sheet.blocks)
+        for (const QString& header : block.headers)
+            headerInk = std::max(headerInk, InkHeight(header, headerFont));
+    const qreal headerHeight = std::ceil(headerInk + 2 * CellPad);
+    // The frames run outside the cells, and the notes keep clear of them.
+    const qreal room = notesTop - 2 - FrameRule - top - headerHeight;
+    const QString digits = QStringLiteral("0123456789");
+
+    // The largest cell text, up to 13 px, whose rows and columns hold it clear
+    // of the rules; captions take a taller row when their ink is taller.
+    int units = 0;
+    for (const SizeSheet::Block& block : sheet.blocks)
+        units += std::accumulate(block.widths.begin(), block.widths.end(), 0);
+    const qreal blocksWidth =
+        tableWidth - BlockGap * static_cast<qreal>(std::max<std::size_t>(sheet.blocks.size(), 1) - 1);
+    int cellPixels = 13;
+    qreal rowHeight = 0;
+    qreal captionExtra = 0;
+    std::vector<std::vector<qreal>> columns;
+    for (; cellPixels >= 6; --cellPixels) {
+        const QFont cell = PixelFont(cellPixels);
+        const QFont caption = PixelFont(cellPixels, true);
+        captionExtra = 0;
+        for (const SizeSheet::Block& block : sheet.blocks)
+            for (const std::vector<QString>& row : block.rows)
+                if (IsCaption(row))
+                    captionExtra =
+                        std::max(captionExtra, InkHeight(row.front(), caption) - InkHeight(digits, cell));
+        rowHeight = room;
+        for (const SizeSheet::Block& block : sheet.blocks) {
+            const auto captions = std::count_if(block.rows.begin(), block.rows.end(), IsCaption);
+            if (!block.rows.empty())
+                rowHeight = std::min(rowHeight, (room - captionExtra * static_cast<qreal>(captions)) /
+                                                    static_cast<qreal>(block.rows.size()));
+        }
+        columns.clear();
+        for (const SizeSheet::Block& block : sheet.blocks) {
+            const qreal width =
+                blocksWidth * std::accumulate(block.widths.begin(), block.widths.end(), 0) / units;
+            columns.push_back(ColumnWidths(block, width, headerFont, cell, caption));
+            if (columns.back().empty())
+                break;
+        }
+        const bool fitsAcross = std::none_of(columns.begin(), columns.end(),
+                                             [](const std::vector<qreal>& widths) { return widths.empty(); });
+        if (fitsAcross && InkHeight(digits, cell) + 2 * CellPad <= rowHeight)
+            break;
+    }
+    cellPixels = std::max(cellPixels, 6);
 
     qreal x = margin;
-    for (const SizeSheet::Block& block : sheet.blocks) {
+    for (std::size_t b = 0; b < sheet.blocks.size(); ++b) {
+        const SizeSheet::Block& block = sheet.blocks[b];
+        std::vector<qreal> widths = columns.size() == sheet.blocks.size() ? columns[b] : std::vector<qreal>();
+        if (widths.empty())
+            for (const int weight : block.widths)
+                widths.push_back(blocksWidth * weight / units);
         const qreal blockLeft = x;
-        const qreal blockWidth = unit * std::accumulate(block.widths.begin(), block.widths.end(), 0);
+        const qreal blockWidth = std::accumulate(widths.begin(), widths.end(), 0.0);
+        std::vector<qreal> rowTops{top + headerHeight};
+        for (const std::vector<QString>& row : block.rows)
+            rowTops.push_back(rowTops.back() + rowHeight + (IsCaption(row) ? captionExtra : 0));
+        const qreal blockBottom = rowTops.back();
+
         for (std::size_t c = 0; c < block.headers.size(); ++c) {
-            const qreal w = unit * block.widths[c];
-            const QRectF header(x, top, w, headerHeight);
+            const QRectF header(x, top, widths[c], headerHeight);
             layout.fills.push_back({header, HeaderFill});
-            text(header, block.headers[c], headerFont);
-            for (std::size_t r = 0; r < block.rows.size(); ++r) {
-                if (block.rows[r].size() == 1)
-                    continue;
-                text(QRectF(x, rowTop(r), w, rowHeight), block.rows[r][c], PixelFont(cellPixels));
-            }
-            x += w;
+            layout.texts.push_back(Place(header, block.headers[c], headerFont, Qt::AlignCenter, true));
+            for (std::size_t r = 0; r < block.rows.size(); ++r)
+                if (!IsCaption(block.rows[r]))
+                    layout.texts.push_back(
+                        Place(QRectF(x, rowTops[r], widths[c], rowTops[r + 1] - rowTops[r]), block.rows[r][c],
+                              PixelFont(cellPixels), Qt::AlignCenter, true));
+            x += widths[c];
             if (c + 1 < block.headers.size()) {
                 // Column rules stop at captions, which run across the block.
                 qreal from = top;
                 for (std::size_t r = 0; r <= block.rows.size(); ++r) {
-                    if (r == block.rows.size() || block.rows[r].size() == 1) {
-                        layout.rules.push_back({QLineF(x, from, x, rowTop(r)), 0.6});
-                        from = rowTop(r + 1);
+                    if (r == block.rows.size() || IsCaption(block.rows[r])) {
+                        layout.rules.push_back({QLineF(x, from, x, rowTops[r]), InnerRule});
+                        from = rowTops[std::min(r + 1, block.rows.size())];
                     }
                 }
             }
         }
         for (std::size_t r = 0; r < block.rows.size(); ++r) {
-            if (block.rows[r].size() != 1)
+            if (!IsCaption(block.rows[r]))
                 continue;
-            const QRectF caption(blockLeft, rowTop(r), blockWidth, rowHeight);
+            const QRectF caption(blockLeft, rowTops[r], blockWidth, rowTops[r + 1] - rowTops[r]);
             layout.fills.push_back({caption, CaptionFill});
-            text(caption, block.rows[r].front(), PixelFont(cellPixels, true));
+            layout.texts.push_back(
+                Place(caption, block.rows[r].front(), PixelFont(cellPixels, true), Qt::AlignCenter, true));
         }
-        for (std::size_t r = 0; r < rows; ++r)
-            layout.rules.push_back({QLineF(blockLeft, rowTop(r), x, rowTop(r)), 0.6});
-        const QRectF frame(blockLeft, top, x - blockLeft, tableBottom - top);
+        for (std::size_t r = 0; r < block.rows.size(); ++r)
+            layout.rules.push_back({QLineF(blockLeft, rowTops[r], x, rowTops[r]), InnerRule});
+        // The frame runs round the cells, outside them, and ends with the block's last row.
+        const QRectF frame = QRectF(blockLeft, top, x - blockLeft, blockBottom - top)
+                                 .adjusted(-FrameRule / 2, -FrameRule / 2, FrameRule / 2, FrameRule / 2);
         for (const QLineF& side :
              {QLineF(frame.topLeft(), frame.topRight()), QLineF(frame.topRight(), frame.bottomRight()),
               QLineF(frame.bottomRight(), frame.bottomLeft()), QLineF(frame.bottomLeft(), frame.topLeft())})
-            layout.rules.push_back({side, 1.4});
+            layout.rules.push_back({side, FrameRule});
+        layout.frames.push_back(frame);
+        x += BlockGap;
     }
 
-    for (qsizetype i = 0; i < notes.size(); ++i)
-        text(QRectF(margin, bottom + 2 + noteHeight * static_cast<qreal>(i), tableWidth, noteHeight),
-             notes[i], PixelFont(11), Qt::AlignLeft | Qt::AlignVCenter);
+    const QFont noteFont = PixelFont(11);
+    const std::vector<qreal> indents = LineIndents(notes, QFontMetricsF(noteFont));
+    for (qsizetype i = 0; i < notes.size(); ++i) {
+        const qreal indent = indents[static_cast<std::size_t>(i)];
+        const QRectF band(margin + indent, notesTop + noteHeight * static_cast<qreal>(i), tableWidth - indent,
+                          noteHeight);
+        layout.texts.push_back(Place(band, notes[i].trimmed(), noteFont, Qt::AlignLeft, false));
+    }
     return layout;
 }
 
@@ -173,7 +329,7 @@ SizeSheet RoundTubeSheet(int page) {
             {block},
             U("注：依据 GB/T 8162 热轧无缝钢管、GB/T 13793 电焊钢管规格表。\n"
               "    焊接钢管表列至 D=152；“—”表示该表未列此规格。"),
-            QSize(450, 450)};
+            RoundPictureSize};
 }
 
 SizeSheet RectTubeSheet() {
@@ -192,7 +348,7 @@ SizeSheet RectTubeSheet() {
                     U("单位：mm"),
                     {},
                     U("注：依据 GB/T 6728-2017《结构用冷弯空心型钢》。"),
-                    QSize(450, 430)};
+                    RectPictureSize};
     for (std::size_t from = 0; from < lines.size(); from += perColumn) {
         const auto end =
             lines.begin() + static_cast<std::ptrdiff_t>(std::min(lines.size(), from + perColumn));
@@ -207,6 +363,37 @@ int SmallestTextPixels(const SizeSheet& sheet) {
     for (const SheetText& text : LayOut(sheet).texts)
         smallest = std::min(smallest, text.font.pixelSize());
     return smallest;
+}
+
+qreal FrameReachBelowText(const SizeSheet& sheet) {
+    const SheetLayout layout = LayOut(sheet);
+    qreal reach = 0;
+    for (const QRectF& frame : layout.frames) {
+        qreal lowest = frame.top();
+        for (const SheetText& text : layout.texts)
+            if (text.framed && frame.contains(text.box.center()))
+                lowest = std::max(lowest, text.box.bottom());
+        reach = std::max(reach, frame.bottom() - FrameRule / 2 - lowest);
+    }
+    return reach;
+}
+
+TextClearance LeastRuleClearance(const SizeSheet& sheet) {
+    const SheetLayout layout = LayOut(sheet);
+    TextClearance least{{}, std::numeric_limits<qreal>::max()};
+    for (const SheetText& text : layout.texts)
+        for (const auto& [line, pen] : layout.rules) {
+            // Rules run across or down: the gap between the ink's box and the segment.
+            const QRectF span = QRectF(line.p1(), line.p2()).normalized();
+            const qreal across =
+                std::max({0.0, text.ink.left() - span.right(), span.left() - text.ink.right()});
+            const qreal down =
+                std::max({0.0, text.ink.top() - span.bottom(), span.top() - text.ink.bottom()});
+            const qreal room = std::hypot(across, down) - pen / 2;
+            if (room < least.pixels)
+                least = {text.text, room};
+        }
+    return least;
 }
 
 // Laid out once: the sheet never changes, and fitting its texts measures each.
@@ -238,7 +425,7 @@ void SizeTablePicture::paintEvent(QPaintEvent*) {
     painter.setPen(LineColour);
     for (const SheetText& text : layout->texts) {
         painter.setFont(text.font);
-        painter.drawText(text.box, static_cast<int>(text.align), text.text);
+        painter.drawText(text.origin, text.text);
     }
 }
 
@@ -282,24 +469,70 @@ void TubeTableWindow::onTableWindowDestroying() {
     window->activateWindow();
 }
 
+namespace {
+
+// A label whose lines stand where their leading blanks point: under the text
+// of the line above that they continue. Its text keeps the blanks.
+class AlignedNote : public QLabel {
+  public:
+    using QLabel::QLabel;
+    QSize sizeHint() const override {
+        const QFontMetricsF metrics(font());
+        const QStringList lines = text().split(u'\n');
+        const std::vector<qreal> indents = LineIndents(lines, metrics);
+        qreal widest = 0;
+        for (qsizetype i = 0; i < lines.size(); ++i)
+            widest = std::max(widest, indents[static_cast<std::size_t>(i)] +
+                                          metrics.horizontalAdvance(lines[i].trimmed()));
+        const QMargins margins = contentsMargins();
+        return QSize(static_cast<int>(std::ceil(widest)) + margins.left() + margins.right(),
+                     static_cast<int>(std::ceil(metrics.lineSpacing() * static_cast<qreal>(lines.size()))) +
+                         margins.top() + margins.bottom());
+    }
+    QSize minimumSizeHint() const override { return sizeHint(); }
+
+  protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        painter.setPen(palette().color(foregroundRole()));
+        const QFontMetricsF metrics(font());
+        const QStringList lines = text().split(u'\n');
+        const std::vector<qreal> indents = LineIndents(lines, metrics);
+        const QRectF area = contentsRect();
+        const qreal height = metrics.lineSpacing() * static_cast<qreal>(lines.size() - 1) + metrics.height();
+        qreal baseline = area.top() + metrics.ascent();
+        if (alignment() & Qt::AlignVCenter)
+            baseline += (area.height() - height) / 2;
+        else if (alignment() & Qt::AlignBottom)
+            baseline += area.height() - height;
+        for (qsizetype i = 0; i < lines.size(); ++i) {
+            painter.drawText(QPointF(area.left() + indents[static_cast<std::size_t>(i)], baseline),
+                             lines[i].trimmed());
+            baseline += metrics.lineSpacing();
+        }
+    }
+};
+
+} // namespace
+
 RoundTubeTableWindow::RoundTubeTableWindow(QWidget* mainWindow)
     : TubeTableWindow(TubeTable::Round, mainWindow) {
     setObjectName(QStringLiteral("RoundTubeTableWindow"));
     setWindowTitle(U("圆钢管通用规格表"));
-    setFixedSize(457, 520);
+    setFixedSize(TableWindowWidth, 520);
 
     page1 = Named(new SizeTablePicture(RoundTubeSheet(0), this), "第一页");
     page2 = Named(new SizeTablePicture(RoundTubeSheet(1), this), "第二页");
     page3 = Named(new SizeTablePicture(RoundTubeSheet(2), this), "第三页");
     for (QWidget* page : {page1, page2, page3})
-        page->setGeometry(0, 0, 450, 450);
+        page->setGeometry(QRect(QPoint(), RoundPictureSize));
     page2->hide();
     page3->hide();
 
-    auto* note = Named(new QLabel(U("通常长度：热轧管3-12.5m；\n"
-                                    "          焊接管：30mm≤D≤70mm时为3-10m；\n"
-                                    "                  D>70mm时为4-10m。"),
-                                  this),
+    auto* note = Named(new AlignedNote(U("通常长度：热轧管3-12.5m；\n"
+                                         "          焊接管：30mm≤D≤70mm时为3-10m；\n"
+                                         "                  D>70mm时为4-10m。"),
+                                       this),
                        "长度说明");
     note->setTextFormat(Qt::PlainText);
     note->setGeometry(6, 452, 304, 64);
@@ -349,9 +582,10 @@ void RoundTubeTableWindow::onPreviousPageClicked() {
 RectTubeTableWindow::RectTubeTableWindow(QWidget* mainWindow) : TubeTableWindow(TubeTable::Rect, mainWindow) {
     setObjectName(QStringLiteral("RectTubeTableWindow"));
     setWindowTitle(U("矩形管通用规格表"));
-    setFixedSize(457, 486);
-    Named(new SizeTablePicture(RectTubeSheet(), this), "规格表")->setGeometry(0, 0, 450, 430);
-    returnButton(QRect(370, 448, 76, 28));
+    setFixedSize(TableWindowWidth, 486);
+    Named(new SizeTablePicture(RectTubeSheet(), this), "规格表")
+        ->setGeometry(QRect(QPoint(), RectPictureSize));
+    returnButton(QRect(370, 452, 76, 28));
 }
 
 TubeTableWindow* OpenTubeTable(TubeTable kind, QWidget* mainWindow) {

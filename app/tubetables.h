@@ -5,11 +5,13 @@
 #include <QPointer>
 #include <QSize>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 
 #include <memory>
 #include <vector>
 
+class QFontMetricsF;
 class QPushButton;
 
 namespace qv {
@@ -34,6 +36,22 @@ SizeSheet RectTubeSheet();
 // The smallest text of the sheet at its design size, in pixels, after each
 // text has shrunk to fit its box.
 int SmallestTextPixels(const SizeSheet& sheet);
+// The text of the sheet that comes nearest a rule, and the room, in pixels at
+// the design size, between its ink and the edge of that rule.
+struct TextClearance {
+    QString text;
+    qreal pixels;
+};
+TextClearance LeastRuleClearance(const SizeSheet& sheet);
+// How far a table's frame reaches below the last cell that holds a text: 0
+// when the frame holds no empty row.
+qreal FrameReachBelowText(const SizeSheet& sheet);
+
+// Where each line of a note starts, from its left edge. The notes indent a
+// line with blanks that count the character cells of the line above (a
+// Chinese character takes two, as in GBK): such a line starts under the text
+// those cells hold, whatever the font; blanks beyond that text are blanks.
+std::vector<qreal> LineIndents(const QStringList& lines, const QFontMetricsF& metrics);
 
 struct SheetLayout;
 

@@ -14,6 +14,9 @@ using namespace layout;
 
 namespace {
 
+// Rows an open list shows; a longer list scrolls.
+constexpr int ListRows = 20;
+
 template <typename T>
 T* NamedIf(T* widget, const char* name) {
     return name ? Named(widget, name) : widget;
@@ -38,9 +41,11 @@ QWidget* SeriesPicker::buildPage(const EditionPageNames& names) {
         series->addItem(Text(item.itemText));
     series->setCurrentIndex(-1);
     toolkit::SetWhiteBackground(series, true);
+    toolkit::ListUnderBox(series, ListRows);
 
     sizes = Named(new QComboBox(box), names.sizes);
     sizes->setGeometry(68, 50, 112, 22);
+    toolkit::ListUnderBox(sizes, ListRows);
     toolkit::SetInputEnabled(sizes, false);
 
     connect(series, &QComboBox::activated, this, &SeriesPicker::onSeriesSelected);

@@ -15,8 +15,10 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
+#include <QProxyStyle>
 #include <QRegularExpressionValidator>
 #include <QScreen>
+#include <QStyleFactory>
 #include <QSvgRenderer>
 #include <QTabBar>
 #include <QTabWidget>
@@ -129,19 +131,64 @@ bool NotifyComboBox::eventFilter(QObject* watched, QEvent* event) {
     return QComboBox::eventFilter(watched, event);
 }
 
+namespace {
+
+// Room beside an item's text on each side of an open list.
+constexpr int ListItemMargin = 8;
+
+// The application's style with lists that open under their box.
+class ListUnderBoxStyle : public QProxyStyle {
+  public:
+    ListUnderBoxStyle() : QProxyStyle(QStyleFactory::create(QApplication::style()->name())) {}
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returned) const override {
+        if (hint == SH_ComboBox_Popup)
+            return 0;
+        return QProxyStyle::styleHint(hint, option, widget, returned);
+    }
+};
+
+} // namespace
+
+void ListUnderBox(QComboBox* combo, int rows) {
+    static QPointer<ListUnderBoxStyle> style;
+    if (!style) {
+        style = new ListUnderBoxStyle;
+        style->setParent(QCoreApplication::instance());
+    }
+    combo->setStyle(style);
+    combo->setMaxVisibleItems(rows);
+    // The list may be wider than its box: every item whole beside the scroll bar.
+    const auto fitWidth = [combo] {
+        QAbstractItemView* view = combo->view();
+        int widest = 0;
+        for (int i = 0; i < combo->count(); ++i)
+            widest = std::max(widest, view->fontMetrics().horizontalAdvance(combo->itemText(i)));
+        const int scrollBar = combo->count() > combo->maxVisibleItems()
+                                  ? view->style()->pixelMetric(QStyle::PM_ScrollBarExtent)
+                                  : 0;
+        view->setMinimumWidth(widest + 2 * ListItemMargin + scrollBar + 2 * view->frameWidth());
+    };
+    fitWidth();
+    QObject::connect(combo->model(), &QAbstractItemModel::rowsInserted, combo, fitWidth);
+    QObject::connect(combo->model(), &QAbstractItemModel::rowsRemoved, combo, fitWidth);
+    QObject::connect(combo->model(), &QAbstractItemModel::modelReset, combo, fitWidth);
+}
+
 Picture::Picture(const QString& resource, QWidget* parent)
     : QWidget(parent), source(resource), renderer(new QSvgRenderer(resource, this)) {}
 
 void Picture::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    if (!renderer->isValid())
-        return;
+    if (renderer->isValid())
+        renderer->render(&painter, drawingRect());
+}
+
+QRectF Picture::drawingRect() const {
     QSizeF size = renderer->defaultSize();
     size.scale(QSizeF(width(), height()), Qt::KeepAspectRatio);
-    const QRectF target((width() - size.width()) / 2, (height() - size.height()) / 2, size.width(),
-                        size.height());
-    renderer->render(&painter, target);
+    return {(width() - size.width()) / 2, (height() - size.height()) / 2, size.width(), size.height()};
 }
 
 void Picture::mouseDoubleClickEvent(QMouseEvent* event) {

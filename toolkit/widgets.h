@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRect>
+#include <QRectF>
 #include <QString>
 
 #include <initializer_list>
@@ -86,12 +87,19 @@ class NotifyComboBox : public QComboBox {
     bool listOpen = false;
 };
 
+// The drop-down list of a box opens under the box, at most so many rows high,
+// with a scroll bar for the rest. (Some styles, Fusion among them, open the
+// whole list over the box instead, as high as the screen.)
+void ListUnderBox(QComboBox* combo, int rows);
+
 // A drawing from the resources, rendered from its vector form at any scale.
 class Picture : public QWidget {
     Q_OBJECT
   public:
     explicit Picture(const QString& resource, QWidget* parent = nullptr);
     QString resource() const { return source; }
+    // Where the drawing goes: as large as fits, its proportions kept, centred.
+    QRectF drawingRect() const;
 
   signals:
     void doubleClicked();

@@ -6,7 +6,7 @@ packages=(
   g++ cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev
   libgtest-dev libbenchmark-dev
-  fonts-noto-cjk poppler-utils locales
+  fonts-noto-cjk fonts-dejavu-core fonts-dejavu-extra poppler-utils locales
   qt6-translations-l10n
   libqpdf-dev unicode-data
 )

@@ -12,11 +12,14 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+
+#include <algorithm>
 
 namespace qv::test {
 
@@ -98,6 +101,19 @@ void OpenAndCloseList(QComboBox* combo) {
     Settle();
     QTest::keyClick(combo->view(), Qt::Key_Escape);
     Settle();
+}
+
+ShownList OpenList(QComboBox* combo) {
+    combo->showPopup();
+    Settle();
+    QAbstractItemView* view = combo->view();
+    const QWidget* list = view->window();
+    const int rowHeight = std::max(1, view->sizeHintForRow(0));
+    const ShownList shown{QRect(combo->mapToGlobal(QPoint()), combo->size()), list->geometry(),
+                          view->viewport()->height() / rowHeight, view->verticalScrollBar()->isVisible()};
+    QTest::keyClick(view, Qt::Key_Escape);
+    Settle();
+    return shown;
 }
 
 void SwitchTab(toolkit::PageStrip* strip, int index) {

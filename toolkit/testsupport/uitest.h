@@ -2,6 +2,7 @@
 // Enter, click, pick, switch tabs, and answer modal messages.
 #pragma once
 
+#include <QRect>
 #include <QString>
 #include <QWidget>
 
@@ -48,6 +49,14 @@ void PressKey(QWidget* widget, Qt::Key key);
 void Click(QAbstractButton* button);
 void Pick(QComboBox* combo, int index);  // through the open list, as a user picks
 void OpenAndCloseList(QComboBox* combo); // opens the list and closes it unpicked
+// What a box's open list shows, in screen coordinates: opened, measured and closed unpicked.
+struct ShownList {
+    QRect box;
+    QRect list;
+    int rows;     // whole rows in sight
+    bool scrolls; // a scroll bar reaches the rest
+};
+ShownList OpenList(QComboBox* combo);
 void SwitchTab(toolkit::PageStrip* strip, int index);
 void SwitchTab(QTabWidget* tabs, int index);
 // Hovers the widget (at a point of it, its centre by default) until its

@@ -23,13 +23,13 @@ ChannelPage::ChannelPage(PageHost& host, QWidget* parent) : SectionPage(host, pa
     normalRadio->setGeometry(4, 2, 84, 20);
     normalRadio->setChecked(true);
     lightRadio = Named(new QRadioButton(U("轻型槽钢"), this), "轻槽");
-    lightRadio->setGeometry(88, 2, 84, 20);
-    normalList = List(this, ChannelCatalogue(ChannelTable::Normal), "普槽表", 4, 24, 80, 232);
-    lightList = List(this, ChannelCatalogue(ChannelTable::Light), "轻槽表", 88, 24, 80, 232);
+    lightRadio->setGeometry(98, 2, 84, 20);
+    normalList = List(this, ChannelCatalogue(ChannelTable::Normal), "普槽表", 4, 24, 74, 232);
+    lightList = List(this, ChannelCatalogue(ChannelTable::Light), "轻槽表", 98, 24, 74, 232);
     lightList->setEnabled(false);
 
     auto* dims = new QGroupBox(U("截面特性："), this);
-    dims->setGeometry(176, 2, 144, 152);
+    dims->setGeometry(186, 2, 134, 152);
     const struct {
         const char* caption;
         const char* name;
@@ -43,7 +43,7 @@ ChannelPage::ChannelPage(PageHost& host, QWidget* parent) : SectionPage(host, pa
     int y = 15;
     for (const auto& row : rows) {
         Caption(dims, row.caption, 8, y, 64, DimStep);
-        *row.box = Output(dims, row.name, 74, y, 62, DimStep);
+        *row.box = Output(dims, row.name, 74, y, 52, DimStep);
         y += DimStep;
     }
     // A little below the last row, whose box its tall line would otherwise touch.

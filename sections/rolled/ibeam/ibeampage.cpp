@@ -19,25 +19,25 @@ IBeamPage::IBeamPage(PageHost& host, QWidget* parent) : SectionPage(host, parent
     normalRadio->setGeometry(4, 2, 84, 20);
     normalRadio->setChecked(true);
     lightRadio = Named(new QRadioButton(U("轻型工字钢"), this), "轻工");
-    lightRadio->setGeometry(88, 2, 84, 20);
-    normalList = List(this, IBeamCatalogue(IBeamTable::Normal), "普工表", 4, 24, 80, 232);
-    lightList = List(this, IBeamCatalogue(IBeamTable::Light), "轻工表", 88, 24, 80, 232);
+    lightRadio->setGeometry(98, 2, 84, 20);
+    normalList = List(this, IBeamCatalogue(IBeamTable::Normal), "普工表", 4, 24, 74, 232);
+    lightList = List(this, IBeamCatalogue(IBeamTable::Light), "轻工表", 98, 24, 74, 232);
     lightList->setEnabled(false);
 
     auto* dims = new QGroupBox(U("截面特性："), this);
-    dims->setGeometry(176, 2, 144, 152);
+    dims->setGeometry(186, 2, 134, 152);
     Caption(dims, "高度 (h)：", 8, 16, 62);
-    height = Output(dims, "高度I", 72, 16, 64);
+    height = Output(dims, "高度I", 72, 16, 54);
     Caption(dims, "宽度 (b)：", 8, 35, 62);
-    width = Output(dims, "宽度I", 72, 35, 64);
+    width = Output(dims, "宽度I", 72, 35, 54);
     Caption(dims, "腹板(tw)：", 8, 54, 62);
-    web = Output(dims, "腹板I", 72, 54, 64);
+    web = Output(dims, "腹板I", 72, 54, 54);
     Caption(dims, "翼缘 (t)：", 8, 73, 62);
-    flange = Output(dims, "翼缘I", 72, 73, 64);
+    flange = Output(dims, "翼缘I", 72, 73, 54);
     Caption(dims, "圆角 (r)：", 8, 92, 62);
-    radius = Output(dims, "圆角I", 72, 92, 64);
+    radius = Output(dims, "圆角I", 72, 92, 54);
     Caption(dims, "圆角(r1)：", 8, 111, 62);
-    toeRadius = Output(dims, "圆角I1", 72, 111, 64);
+    toeRadius = Output(dims, "圆角I1", 72, 111, 54);
     Caption(dims, "单位：(mm)", 8, 130, 80);
 
     auto* drawing = Named(new toolkit::Picture(QStringLiteral(":/drawings/ibeam.svg"), this), "热工");
