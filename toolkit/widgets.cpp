@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QFocusEvent>
 #include <QGuiApplication>
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QLibraryInfo>
 #include <QLocale>
@@ -17,6 +18,8 @@
 #include <QPointer>
 #include <QRegularExpressionValidator>
 #include <QScreen>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QSvgRenderer>
 #include <QTabBar>
 #include <QTabWidget>
@@ -177,7 +180,13 @@ void UprightLabel::mousePressEvent(QMouseEvent* event) {
         emit leftPressed();
 }
 
+namespace {
+const char* const OutputProperty = "qvOutput";
+}
+
 void MakeInput(QLineEdit* box) {
+    if (box->property(OutputProperty).isValid())
+        box->setProperty(OutputProperty, false);
     box->setReadOnly(false);
     box->setFocusPolicy(Qt::StrongFocus);
     box->setFrame(true);
@@ -191,11 +200,82 @@ void MakeDecimalInput(QLineEdit* box) {
     box->setValidator(new QRegularExpressionValidator(decimal, box));
 }
 
+namespace {
+
+// Whether the box's text fits in it whole.
+bool ShowsWholeText(const QLineEdit* box) {
+    QStyleOptionFrame option;
+    option.initFrom(box);
+    option.lineWidth =
+        box->hasFrame() ? box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, box) : 0;
+    const QMargins margins = box->textMargins();
+    // The box keeps two pixels of room on each side of its text.
+    const int room = box->style()->subElementRect(QStyle::SE_LineEditContents, &option, box).width() -
+                     margins.left() - margins.right() - 4;
+    return box->fontMetrics().horizontalAdvance(box->text()) <= room;
+}
+
+// A line edit scrolls to the end of a text that is written into it; an output
+// shows its text from the first character instead, its most significant digit,
+// and holds the whole text in its tooltip while the box is too narrow for it.
+class OutputStart : public QObject {
+  public:
+    explicit OutputStart(QLineEdit* output) : QObject(output), box(output) {
+        box->installEventFilter(this);
+        // The text a user reads or edits in a focused output stays where the user works.
+        connect(box, &QLineEdit::textChanged, this, [this] {
+            if (box->isReadOnly() || !box->hasFocus())
+                toStart();
+        });
+        // Writing the text the box holds sends the cursor to its end without a text change.
+        connect(box, &QLineEdit::cursorPositionChanged, this, [this] {
+            if (!box->hasFocus())
+                toStart();
+        });
+    }
+
+    void toStart() {
+        if (box->property(OutputProperty).toBool())
+            box->setCursorPosition(0);
+    }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched != box || !box->property(OutputProperty).toBool())
+            return false;
+        if (event->type() == QEvent::FocusOut) {
+            // As the box keeps its selection when the window or a menu takes the focus, so its place.
+            const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+            if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+                toStart();
+        } else if (event->type() == QEvent::ToolTip && box->toolTip().isEmpty()) {
+            if (!ShowsWholeText(box)) {
+                QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), box->text(), box);
+                return true;
+            }
+            QToolTip::hideText();
+            event->ignore();
+            return true;
+        }
+        return false;
+    }
+
+  private:
+    QLineEdit* box;
+};
+
+} // namespace
+
 void MakeOutput(QLineEdit* box) {
     box->setReadOnly(true);
     box->setFocusPolicy(Qt::ClickFocus);
     box->setFrame(false);
     SetWhiteBackground(box, false);
+    // A box may turn from input to output and back; it gets its watcher once.
+    if (!box->property(OutputProperty).isValid())
+        new OutputStart(box);
+    box->setProperty(OutputProperty, true);
+    box->setCursorPosition(0);
 }
 
 void SetInputEnabled(QWidget* input, bool enabled) {

@@ -125,6 +125,8 @@ class UprightLabel : public QLabel {
 // focus by click, to select and copy.
 void MakeInput(QLineEdit* box);
 void MakeDecimalInput(QLineEdit* box);
+// An output shows its text from the first character, and the whole text in its
+// tooltip when it does not fit.
 void MakeOutput(QLineEdit* box);
 // An input that a mode disables takes the default background; enabled, white.
 void SetInputEnabled(QWidget* input, bool enabled);

@@ -4,6 +4,7 @@
 
 #include <QImage>
 #include <QLabel>
+#include <QLineEdit>
 #include <QRegularExpression>
 #include <QTabBar>
 #include <QTabWidget>
@@ -83,6 +84,39 @@ TEST(InnerTabs, MarkTheCurrentTabAlone) {
             EXPECT_EQ(bar.pixelColor(tab.center().x(), 1) == mark, i == current);
         }
     }
+}
+
+// An output shows a written text from its start, also when the same text is
+// written again; one left editable keeps the cursor where the user types until
+// the focus leaves; an input keeps the line edit's own behaviour.
+TEST(Outputs, ShowTheirStartButLeaveTheUserWhereTheUserTypes) {
+    QWidget window;
+    window.resize(200, 60);
+    auto* output = new QLineEdit(&window);
+    output->setGeometry(0, 0, 40, 20);
+    toolkit::MakeOutput(output);
+    auto* other = new QLineEdit(&window);
+    other->setGeometry(0, 30, 40, 20);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    const QString number = QStringLiteral("523597180244.934");
+    output->setText(number);
+    EXPECT_EQ(output->cursorPosition(), 0);
+    output->setText(number);
+    EXPECT_EQ(output->cursorPosition(), 0) << "the same text written again";
+
+    output->setReadOnly(false);
+    ClickInto(output);
+    PressKey(output, Qt::Key_End);
+    QTest::keyClicks(output, QStringLiteral("1"));
+    EXPECT_EQ(output->text(), number + QStringLiteral("1"));
+    EXPECT_EQ(output->cursorPosition(), number.size() + 1) << "the user's cursor";
+    ClickInto(other);
+    EXPECT_EQ(output->cursorPosition(), 0) << "the focus has left";
+
+    toolkit::MakeInput(output);
+    output->setText(number);
+    EXPECT_EQ(output->cursorPosition(), number.size()) << "an input as Qt has it";
 }
 
 } // namespace

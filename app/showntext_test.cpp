@@ -1,0 +1,211 @@
+// What the window shows of its texts: every output from its first character
+// at the largest inputs, with the whole text in its tooltip when it is cut.
+#include "app/mainwindow_fixture.h"
+#include "app/pagewalk_testing.h"
+
+#include "eval/numtext.h"
+#include "sections/materialtable.h"
+#include "toolkit/widgets.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionFrame>
+
+#include <functional>
+#include <map>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace qv::test {
+namespace {
+
+using toolkit::U;
+
+// The largest value a dimension or length box is meant to take; a wall that
+// may not exceed its radius takes half of it.
+const char* const LargestInput = "99999.9";
+const char* const HalfLargestInput = "49999.9";
+
+// Where the first character of a box's text stands, relative to the left
+// edge of the box's text room: negative when it is scrolled out.
+int FirstCharacterOffset(QLineEdit* box) {
+    (void)box->grab(); // a paint places the text
+    // The caret's rectangle reaches evenly beyond the caret on both sides.
+    const QRect caret = box->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+    const int start = caret.x() + caret.width() / 2 -
+                      box->fontMetrics().horizontalAdvance(box->text().left(box->cursorPosition()));
+    QStyleOptionFrame option;
+    option.initFrom(box);
+    option.lineWidth =
+        box->hasFrame() ? box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, box) : 0;
+    const QRect contents = box->style()->subElementRect(QStyle::SE_LineEditContents, &option, box);
+    // The box keeps two pixels of room before its text.
+    return start - (contents.left() + box->textMargins().left() + 2);
+}
+
+class OutputWalk {
+  public:
+    OutputWalk(MainWindow* window, MessageCatcher& messages) : window(window), messages(messages) {}
+
+    // Every read-only box of the window: its text from the first character,
+    // and the whole text in its tooltip when the box is too narrow for it.
+    void check(const std::string& state) {
+        for (QLineEdit* box : window->findChildren<QLineEdit*>()) {
+            if (!box->isVisible() || box->text().isEmpty() || toolkit::HasWhiteBackground(box))
+                continue;
+            const std::string name = box->objectName().toStdString();
+            const int offset = FirstCharacterOffset(box);
+            if (offset < -1) // a pixel for rounding
+                fault(state, name + " \"" + box->text().toStdString() + "\" starts " +
+                                 std::to_string(-offset) + " px left of its box");
+            if (box->fontMetrics().horizontalAdvance(box->text()) > box->width()) {
+                const QLabel* tip = HoverToolTip(box);
+                if (!tip || tip->text() != box->text())
+                    fault(state, name + " \"" + box->text().toStdString() +
+                                     "\" is cut and its tooltip shows \"" +
+                                     (tip ? tip->text().toStdString() : std::string()) + "\"");
+            }
+        }
+    }
+
+    // The inputs of the page a user can type into now.
+    static std::vector<QLineEdit*> Inputs(QWidget* page) {
+        std::vector<QLineEdit*> inputs;
+        for (QLineEdit* box : page->findChildren<QLineEdit*>())
+            if (box->isVisible() && box->isEnabled() && !box->isReadOnly() &&
+                toolkit::HasWhiteBackground(box))
+                inputs.push_back(box);
+        return inputs;
+    }
+
+    // Types the largest value into every input of the page, in the order of
+    // the page (the wall after its diameter), but half of it into the one
+    // given, and commits the lengths. A value the page refuses with a message
+    // is typed again at half.
+    void fillLargest(QWidget* page, const QLineEdit* half) {
+        std::set<const QLineEdit*> halved{half};
+        for (int attempt = 0; attempt < 4; ++attempt) {
+            bool refused = false;
+            // Typing into one box may enable the next (the wall once the diameter is there).
+            for (std::size_t i = 0; i < Inputs(page).size() && !refused; ++i) {
+                QLineEdit* box = Inputs(page)[i];
+                const std::size_t before = messages.messages().size();
+                Type(box, U(halved.count(box) ? HalfLargestInput : LargestInput));
+                if (qobject_cast<toolkit::LengthEdit*>(box))
+                    PressEnter(box);
+                if (messages.messages().size() != before) {
+                    halved.insert(box);
+                    refused = true;
+                }
+            }
+            if (!refused)
+                return;
+        }
+    }
+
+    // The largest values, and each dimension in turn at half: a wall of half
+    // the size, not the largest, gives a tube or box its largest area.
+    void checkLargest(QWidget* page, const std::string& state) {
+        fillLargest(page, nullptr);
+        check(state);
+        for (QLineEdit* box : Inputs(page)) {
+            if (qobject_cast<toolkit::LengthEdit*>(box))
+                continue; // the longest length gives the heaviest piece
+            fillLargest(page, box);
+            check(state + ", " + box->objectName().toStdString() + " " + HalfLargestInput);
+        }
+    }
+
+    // The heaviest material where the page weighs with the density.
+    void pickDensest() {
+        auto* materials = window->findChild<QComboBox*>(U("密度框"));
+        if (!materials || !materials->isVisible())
+            return;
+        int densest = 0;
+        for (std::size_t i = 0; i < MaterialTable().size(); ++i)
+            if (TextToNumber(std::string(MaterialTable()[i].density)) >
+                TextToNumber(std::string(MaterialTable()[static_cast<std::size_t>(densest)].density)))
+                densest = static_cast<int>(i);
+        Pick(materials, densest);
+    }
+
+    // Each catalogue row the page's combos and lists lead to, with the
+    // largest inputs typed after the pick; a page without them once.
+    void walkRows(QWidget* page, const std::string& state) {
+        std::vector<std::function<bool(int, std::string&)>> choosers; // picks item i; false past the end
+        for (QComboBox* combo : page->findChildren<QComboBox*>())
+            choosers.emplace_back([combo](int i, std::string& picked) {
+                if (!combo->isVisible() || !combo->isEnabled() || i >= combo->count())
+                    return false;
+                Pick(combo, i);
+                picked = combo->itemText(i).toStdString();
+                return true;
+            });
+        for (QListWidget* list : page->findChildren<QListWidget*>())
+            choosers.emplace_back([list](int i, std::string& picked) {
+                if (!list->isVisible() || !list->isEnabled() || i >= list->count())
+                    return false;
+                QListWidgetItem* item = list->item(i);
+                list->scrollToItem(item);
+                QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(item).center());
+                Settle();
+                picked = item->text().toStdString();
+                return true;
+            });
+        walkFrom(page, choosers, 0, state);
+    }
+
+    const std::map<std::string, std::string>& faults() const { return found; }
+
+  private:
+    void walkFrom(QWidget* page, const std::vector<std::function<bool(int, std::string&)>>& choosers,
+                  std::size_t next, const std::string& state) {
+        if (next == choosers.size()) {
+            checkLargest(page, state);
+            return;
+        }
+        std::string picked;
+        if (!choosers[next](0, picked)) {
+            walkFrom(page, choosers, next + 1, state);
+            return;
+        }
+        for (int i = 1;; ++i) {
+            walkFrom(page, choosers, next + 1, state + ", " + picked);
+            if (!choosers[next](i, picked))
+                return;
+        }
+    }
+
+    void fault(const std::string& state, const std::string& what) { found.emplace(what, state); }
+
+    MainWindow* window;
+    MessageCatcher& messages;
+    std::map<std::string, std::string> found;
+};
+
+TEST_F(MainWindowTest, EveryOutputShowsItsFirstCharacterAtTheLargestInputs) {
+    MessageCatcher messages;
+    OutputWalk walk(window, messages);
+    // Each mode of a page, the one it opens in and each radio's, with the heaviest material.
+    WalkPages(window, [&](QWidget* page, const std::string& state) {
+        walk.pickDensest();
+        walk.walkRows(page, state);
+        for (QRadioButton* radio : page->findChildren<QRadioButton*>()) {
+            if (!radio->isVisible() || !radio->isEnabled())
+                continue;
+            Click(radio);
+            walk.pickDensest();
+            walk.walkRows(page, state + ", " + radio->text().toStdString());
+        }
+    });
+    ExpectNoFaults(walk.faults());
+}
+
+} // namespace
+} // namespace qv::test
