@@ -1,20 +1,29 @@
 // What the window shows of its texts: every output from its first character
-// at the largest inputs, with the whole text in its tooltip when it is cut.
+// at the largest inputs, with the whole text in its tooltip when it is cut;
+// list and grid cells on one line.
 #include "app/mainwindow_fixture.h"
 #include "app/pagewalk_testing.h"
 
 #include "eval/numtext.h"
+#include "sections/family.h"
 #include "sections/materialtable.h"
 #include "toolkit/widgets.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleOptionFrame>
+#include <QTableWidget>
+#include <QToolTip>
+#include <QTreeWidget>
 
+#include <cstdlib>
 #include <functional>
 #include <map>
 #include <set>
@@ -205,6 +214,136 @@ TEST_F(MainWindowTest, EveryOutputShowsItsFirstCharacterAtTheLargestInputs) {
         }
     });
     ExpectNoFaults(walk.faults());
+}
+
+// The material list and the summary grid with lines longer than their columns.
+class ReportCellsTest : public MainWindowTest {
+  protected:
+    void SetUp() override {
+        MainWindowTest::SetUp();
+        QTest::mousePress(find<QWidget>("折叠开关"), Qt::LeftButton);
+        Settle();
+        auto* strip = find<toolkit::PageStrip>("主选择夹");
+        SwitchTab(strip, static_cast<int>(SectionFamily::Cross));
+        Click(find<QRadioButton>("不对称十字型"));
+        Pick(find<QComboBox>("密度框"), 10); // a long remark: 不锈钢(1Cr18Ni9)
+        for (const auto& [name, value] : {std::pair{"高度S", "600"},
+                                          {"高度S1", "500"},
+                                          {"宽度S", "400"},
+                                          {"宽度S1", "300"},
+                                          {"腹板S", "16"},
+                                          {"腹板S1", "14"},
+                                          {"翼缘S", "20"},
+                                          {"翼缘S1", "18"},
+                                          {"长度S", "99999.9"}})
+            TypeText(window, name, U(value));
+        add();
+        SwitchTab(strip, static_cast<int>(SectionFamily::HBeam));
+        QComboBox* series = find<QComboBox>("主框H98");
+        Pick(series, series->findText(U("HW 100*100")));
+        Type(find<QLineEdit>("长度热H"), U("6"));
+        add();
+    }
+    void add() { Click(find<QPushButton>("添加汇总")); }
+
+    MessageCatcher messages; // the material box confirms its pick
+
+    // Each cell of the view: drawn on one line, from its start to an ellipsis
+    // at its end when it is too wide, with the whole text in its tooltip then.
+    void expectOneLineCells(QAbstractItemView* view) {
+        const QAbstractItemModel* model = view->model();
+        for (int r = 0; r < model->rowCount(); ++r)
+            for (int c = 0; c < model->columnCount(); ++c) {
+                const QModelIndex index = model->index(r, c);
+                const QString text = index.data().toString();
+                const QRect cell = view->visualRect(index);
+                if (text.isEmpty() || cell.isEmpty())
+                    continue;
+                SCOPED_TRACE(view->objectName().toStdString() + " cell " + std::to_string(r) + ", " +
+                             std::to_string(c) + " \"" + text.toStdString() + "\"");
+                QFont font = view->font();
+                if (const QVariant own = index.data(Qt::FontRole); own.isValid())
+                    font = own.value<QFont>();
+                const QFontMetrics metrics(font);
+                const QRect ink = Ink(view->viewport()->grab(cell).toImage());
+                EXPECT_FALSE(ink.isNull()) << "nothing drawn";
+                EXPECT_LE(ink.height(), metrics.height()) << "more than one line";
+                if (metrics.horizontalAdvance(text) <= cell.width() - 12) {
+                    EXPECT_GE(ink.width(), metrics.tightBoundingRect(text).width() - 2) << "not drawn whole";
+                    continue;
+                }
+                if (metrics.horizontalAdvance(text) <= cell.width())
+                    continue; // the cell's margins decide
+                // Cut: the text runs on to its ellipsis near the end of the cell.
+                const int tail = metrics.horizontalAdvance(QStringLiteral("…")) + metrics.maxWidth() + 8;
+                EXPECT_GE(ink.right(), cell.width() - tail) << "stops short, as a wrapped text's first line";
+                QToolTip::hideText();
+                const QLabel* tip = HoverToolTip(view->viewport(), cell.center());
+                EXPECT_EQ(tip ? tip->text() : QString(), text) << "the tooltip";
+            }
+        QToolTip::hideText();
+    }
+
+    // The part of a cell's image that differs from its ground, inside the grid lines.
+    static QRect Ink(const QImage& image) {
+        const QColor ground = image.pixelColor(image.width() / 2, 2);
+        QRect ink;
+        for (int y = 2; y < image.height() - 2; ++y)
+            for (int x = 2; x < image.width() - 2; ++x)
+                if (std::abs(image.pixelColor(x, y).value() - ground.value()) > 40)
+                    ink |= QRect(x, y, 1, 1);
+        return ink;
+    }
+};
+
+TEST_F(ReportCellsTest, ListCellsStayOnOneLineAndTellTheirWholeTextInTheTooltip) {
+    auto* list = find<QTreeWidget>("报表框");
+    ASSERT_EQ(list->topLevelItemCount(), 2);
+    ASSERT_GT(QFontMetrics(list->font()).horizontalAdvance(list->topLevelItem(1)->text(0)),
+              list->columnWidth(0))
+        << "the cross section's spec is wider than its column";
+    expectOneLineCells(list);
+    QHeaderView* header = list->header();
+    for (int c = 0; c < list->columnCount(); ++c) {
+        SCOPED_TRACE(c);
+        QToolTip::hideText();
+        const QLabel* tip = HoverToolTip(
+            header->viewport(), QPoint(header->sectionViewportPosition(c) + 20, header->height() / 2));
+        ASSERT_NE(tip, nullptr);
+        EXPECT_EQ(tip->text(), list->headerItem()->text(c));
+    }
+    QToolTip::hideText();
+}
+
+// Built with its key, as a user at the keyboard does: the grid has the focus
+// and no cell is drawn as picked, neither filled nor framed.
+TEST_F(ReportCellsTest, GridCellsStayOnOneLineAndNoneIsDrawnPickedAfterTheBuild) {
+    QTest::keyClick(window, Qt::Key_G, Qt::AltModifier);
+    QTest::qWait(200); // the key clicks its button a moment later
+    Settle();
+    auto* grid = find<QTableWidget>("汇总表");
+    ASSERT_TRUE(grid->isVisible());
+    EXPECT_EQ(QApplication::focusWidget(), grid);
+    expectOneLineCells(grid);
+
+    const QImage shown = grid->viewport()->grab().toImage();
+    const QColor base = grid->palette().color(QPalette::Base);
+    for (int r = 0; r < grid->rowCount(); ++r)
+        for (int c = 0; c < grid->columnCount(); ++c) {
+            const QRect cell = grid->visualRect(grid->model()->index(r, c));
+            if (cell.isEmpty())
+                continue;
+            // A ring one pixel inside the cell, clear of its text and its grid lines.
+            const QRect ring = cell.adjusted(1, 1, -2, -2);
+            int marked = 0;
+            for (int x = ring.left(); x <= ring.right(); ++x)
+                marked +=
+                    (shown.pixelColor(x, ring.top()) != base) + (shown.pixelColor(x, ring.bottom()) != base);
+            for (int y = ring.top(); y <= ring.bottom(); ++y)
+                marked +=
+                    (shown.pixelColor(ring.left(), y) != base) + (shown.pixelColor(ring.right(), y) != base);
+            EXPECT_EQ(marked, 0) << "cell " << r << ", " << c << " is drawn picked";
+        }
 }
 
 } // namespace

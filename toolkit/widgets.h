@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QRect>
 #include <QString>
+#include <QStyledItemDelegate>
 
 #include <initializer_list>
 
@@ -118,6 +119,19 @@ class UprightLabel : public QLabel {
   protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+};
+
+// The cells of a list or grid each on one line: a text too wide for its cell
+// shows its start and an ellipsis at the end, and the cell's tooltip holds the
+// whole text. (A cell that wraps shows only its first line, cut to a sign.)
+class OneLineItemDelegate : public QStyledItemDelegate {
+  public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    bool helpEvent(QHelpEvent* event, QAbstractItemView* view, const QStyleOptionViewItem& option,
+                   const QModelIndex& index) override;
+
+  protected:
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override;
 };
 
 // Field looks: inputs are white with a border, outputs read-only without one
