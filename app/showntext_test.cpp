@@ -1,25 +1,35 @@
 // What the window shows of its texts: every output from its first character
 // at the largest inputs, with the whole text in its tooltip when it is cut;
-// list and grid cells on one line.
+// list and grid cells on one line; Chinese in its Simplified Chinese forms.
 #include "app/mainwindow_fixture.h"
 #include "app/pagewalk_testing.h"
 
 #include "eval/numtext.h"
+#include "report/summaryprint.h"
 #include "sections/family.h"
 #include "sections/materialtable.h"
 #include "toolkit/widgets.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
+#include <QFontDatabase>
+#include <QGlyphRun>
+#include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPrinter>
+#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRawFont>
 #include <QStyle>
 #include <QStyleOptionFrame>
 #include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTextLayout>
 #include <QToolTip>
 #include <QTreeWidget>
 
@@ -344,6 +354,71 @@ TEST_F(ReportCellsTest, GridCellsStayOnOneLineAndNoneIsDrawnPickedAfterTheBuild)
                     (shown.pixelColor(ring.left(), y) != base) + (shown.pixelColor(ring.right(), y) != base);
             EXPECT_EQ(marked, 0) << "cell " << r << ", " << c << " is drawn picked";
         }
+}
+
+// The families that draw the Han signs of a text set in a font, each as the
+// text's own run of Han script would be drawn.
+std::set<QString> HanFamilies(const QString& text, const QFont& font) {
+    std::set<QString> families;
+    for (const QChar sign : text) {
+        if (sign.script() != QChar::Script_Han)
+            continue;
+        QTextLayout layout(QString(sign), font);
+        layout.beginLayout();
+        layout.createLine();
+        layout.endLayout();
+        for (const QGlyphRun& run : layout.glyphRuns())
+            families.insert(run.rawFont().familyName());
+    }
+    return families;
+}
+
+const QString SimplifiedFace = QStringLiteral("Noto Sans CJK SC");
+
+// The test locale is C, whose fallback for Han text would be a Japanese face:
+// every caption of the window, the menus and the tooltips draw Chinese in the
+// Simplified Chinese face.
+TEST_F(MainWindowTest, ChineseTextIsDrawnInTheSimplifiedChineseFace) {
+    ASSERT_TRUE(QFontDatabase::hasFamily(SimplifiedFace)) << "fonts-noto-cjk is not installed";
+    std::vector<std::pair<QString, QFont>> texts{
+        {U("截面特性：角边骨"), QApplication::font("QMenu")},
+        {U("热轧、自定义截面H型钢截面特性及重量计算"), QToolTip::font()},
+    };
+    for (const QWidget* widget : window->findChildren<QWidget*>()) {
+        if (const auto* label = qobject_cast<const QLabel*>(widget))
+            texts.emplace_back(label->text(), label->font());
+        else if (const auto* button = qobject_cast<const QAbstractButton*>(widget))
+            texts.emplace_back(button->text(), button->font());
+        else if (const auto* group = qobject_cast<const QGroupBox*>(widget))
+            texts.emplace_back(group->title(), group->font());
+    }
+    int han = 0;
+    for (const auto& [text, font] : texts) {
+        const std::set<QString> families = HanFamilies(text, font);
+        if (families.empty())
+            continue;
+        ++han;
+        EXPECT_EQ(families, std::set<QString>{SimplifiedFace}) << text.toStdString();
+    }
+    EXPECT_GT(han, 100) << "the window's Chinese captions";
+}
+
+// The printed take-off embeds the Simplified Chinese face and no Japanese one.
+TEST_F(ReportCellsTest, APrintedTakeOffEmbedsNoJapaneseFace) {
+    Click(find<QPushButton>("全部汇总"));
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("take-off.pdf"));
+    QPrinter printer(QPrinter::HighResolution);
+    PrepareSummaryPrinter(printer);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(pdf);
+    RenderSummaryTable(*find<QTableWidget>("汇总表"), printer);
+    QProcess pdffonts;
+    pdffonts.start(QStringLiteral("pdffonts"), {pdf});
+    ASSERT_TRUE(pdffonts.waitForFinished(30000));
+    const QString fonts = QString::fromUtf8(pdffonts.readAllStandardOutput());
+    EXPECT_TRUE(fonts.contains(QStringLiteral("CJKsc"), Qt::CaseInsensitive)) << fonts.toStdString();
+    EXPECT_FALSE(fonts.contains(QStringLiteral("jp"), Qt::CaseInsensitive)) << fonts.toStdString();
 }
 
 } // namespace

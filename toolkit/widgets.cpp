@@ -6,6 +6,7 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QFocusEvent>
+#include <QFontInfo>
 #include <QGuiApplication>
 #include <QHelpEvent>
 #include <QKeyEvent>
@@ -425,6 +426,36 @@ bool LoadToolkitTranslation() {
         return false;
     }
     return QCoreApplication::installTranslator(translator);
+}
+
+void UseSimplifiedChineseFaces() {
+    // The SC faces of the usual desktops; the first one installed draws.
+    static const char* const faces[] = {
+        "Noto Sans CJK SC",
+        "Source Han Sans SC",
+        "Source Han Sans CN",
+        "Noto Sans SC",
+        "Microsoft YaHei",
+        "PingFang SC",
+        "Hiragino Sans GB",
+        "WenQuanYi Micro Hei",
+        "WenQuanYi Zen Hei",
+        "Sarasa Gothic SC",
+        "SimHei",
+        "SimSun",
+    };
+    QFont font = QApplication::font();
+    // The family the desktop's font resolves to comes first: an alias such as
+    // "Sans Serif" is no family, and the first real one of the list would draw
+    // every text.
+    QStringList families{QFontInfo(font).family()};
+    for (const char* face : faces)
+        families.append(QString::fromLatin1(face));
+    for (const QString& family : font.families())
+        if (!families.contains(family))
+            families.append(family);
+    font.setFamilies(families);
+    QApplication::setFont(font);
 }
 
 int ScreenWidth() {

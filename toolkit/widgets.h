@@ -175,6 +175,12 @@ void SetTabOrder(std::initializer_list<QWidget*> order);
 // the print dialog, the print preview. False when the translation is missing.
 bool LoadToolkitTranslation();
 
+// Chinese text in its Simplified Chinese forms whatever the locale: the SC
+// faces come first among the application font's fallbacks, on screen and on
+// paper alike. Without them the fallback for Han text follows the locale and
+// draws Japanese forms on an English desktop.
+void UseSimplifiedChineseFaces();
+
 int ScreenWidth();
 // The part of the screen that windows may take, without panels and docks.
 QRect AvailableScreenArea();
