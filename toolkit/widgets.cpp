@@ -326,16 +326,23 @@ bool HasWhiteBackground(const QWidget* widget) {
     return widget->property(WhiteProperty).toBool();
 }
 
+QString TabLook(const QString& tab, const QString& current) {
+    // The current tab's thicker top edge takes the room of the others' margin: captions stay level.
+    return tab +
+           QStringLiteral(" { margin-top: 2px; border: 1px solid #9a9a9a; border-bottom: none;"
+                          " background: #d9d9d9; color: #4a4a4a; }") +
+           tab + QStringLiteral(":hover:!") + current.mid(1) + QStringLiteral(" { background: #e6e6e6; }") +
+           tab + current +
+           QStringLiteral(" { margin-top: 0px; border-top: 3px solid #2b5797;"
+                          " background: palette(window); color: palette(window-text); }");
+}
+
 void MakeInnerTabs(QTabWidget* tabs) {
     tabs->setUsesScrollButtons(false);
     // Neighbouring tabs share their side border, which leaves each caption 4 px of padding.
-    tabs->tabBar()->setStyleSheet(
-        QStringLiteral("QTabBar::tab { padding: 2px 4px 5px 4px; margin-top: 2px; border: 1px solid #9a9a9a;"
-                       " border-bottom: none; background: #d9d9d9; color: #4a4a4a; }"
-                       "QTabBar::tab:!first { margin-left: -1px; }"
-                       "QTabBar::tab:hover:!selected { background: #e6e6e6; }"
-                       "QTabBar::tab:selected { margin-top: 0px; border-top: 3px solid #2b5797;"
-                       " background: palette(window); color: palette(window-text); }"));
+    tabs->tabBar()->setStyleSheet(TabLook(QStringLiteral("QTabBar::tab"), QStringLiteral(":selected")) +
+                                  QStringLiteral("QTabBar::tab { padding: 2px 4px 5px 4px; }"
+                                                 "QTabBar::tab:!first { margin-left: -1px; }"));
 }
 
 bool RunModal(QWidget* parent, QDialog* dialog) {

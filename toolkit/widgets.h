@@ -147,6 +147,12 @@ void SetInputEnabled(QWidget* input, bool enabled);
 void SetWhiteBackground(QWidget* widget, bool white);
 bool HasWhiteBackground(const QWidget* widget);
 
+// The style sheet of a row of tabs: the tabs (selector `tab`) set back on a
+// darker ground, the current one (state `current`, ":selected" or ":checked")
+// raised on the page's own ground under a coloured top edge. The inner tabs
+// and the main page strip share it, so the open page reads alike in both.
+QString TabLook(const QString& tab, const QString& current);
+
 // An inner tab control of a page: every caption whole with room at both ends,
 // the current tab marked by a coloured top edge and the page's own ground, the
 // others set back on a darker ground; no scroll arrows.

@@ -1,5 +1,6 @@
 #include "toolkit/widgets.h"
 
+#include "toolkit/pagestrip.h"
 #include "toolkit/testsupport/uitest.h"
 
 #include <QImage>
@@ -9,6 +10,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
+#include <QToolButton>
 #include <QToolTip>
 
 namespace qv::test {
@@ -82,6 +84,35 @@ TEST(InnerTabs, MarkTheCurrentTabAlone) {
             SCOPED_TRACE("current " + std::to_string(current) + ", tab " + std::to_string(i));
             const QRect tab = tabs.tabBar()->tabRect(i);
             EXPECT_EQ(bar.pixelColor(tab.center().x(), 1) == mark, i == current);
+        }
+    }
+}
+
+// The page strip marks its current page as the inner tabs do, in either row:
+// the blue top edge, raised over the others, and a gap of ground above it.
+TEST(PageStrip, MarksTheCurrentPageAsTheInnerTabsDo) {
+    const QColor mark(0x2b, 0x57, 0x97);
+    toolkit::PageStrip strip(8);
+    strip.resize(496, 312);
+    for (int i = 0; i < 16; ++i)
+        strip.addTab(new QWidget, QStringLiteral("P%1").arg(i), QString());
+    strip.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&strip));
+    for (const int current : {0, 13, 7, 8}) {
+        SwitchTab(&strip, current);
+        const QImage shown = strip.grab().toImage();
+        const QColor ground = strip.palette().color(QPalette::Window);
+        for (int i = 0; i < strip.count(); ++i) {
+            SCOPED_TRACE("current " + std::to_string(current) + ", tab " + std::to_string(i));
+            const QRect tab = strip.tabButton(i)->geometry();
+            EXPECT_EQ(shown.pixelColor(tab.center().x(), tab.top() + 1) == mark, i == current);
+            // The others stand lower, under a strip of ground.
+            EXPECT_EQ(shown.pixelColor(tab.center().x(), tab.top()) == ground, i != current);
+        }
+        const QRect raised = strip.tabButton(current)->geometry();
+        if (raised.top() > 0) {
+            EXPECT_EQ(shown.pixelColor(raised.center().x(), raised.top() - 1), ground)
+                << "the second row's current tab touches the tab above";
         }
     }
 }
