@@ -2,6 +2,7 @@
 // no two controls overlap and no drawing shows a mark under 9 px, measured with
 // the fonts the widgets use.
 #include "app/mainwindow_fixture.h"
+#include "app/pagewalk_testing.h"
 
 #include "toolkit/pagestrip.h"
 #include "toolkit/widgets.h"
@@ -316,40 +317,22 @@ class LayoutWalk {
 };
 
 TEST_F(MainWindowTest, EveryPageAndModeShowsItsTextsWholeWithoutOverlap) {
-    auto* strip = find<toolkit::PageStrip>("主选择夹");
-    ASSERT_NE(strip, nullptr);
     MessageCatcher messages; // the material box confirms each closing of its list
     LayoutWalk walk(window);
-    for (int p = 0; p < strip->count(); ++p) {
-        SwitchTab(strip, p);
-        QWidget* page = strip->widget(p);
-        const std::string pageName = strip->tabText(p).toStdString();
-        // A page's states: each inner tab page, each radio of it, each pick of its combos.
-        const auto walkModes = [&](const std::string& state) {
-            walk.check(state);
-            walk.checkOpenLists();
-            walk.pickEveryItem(page, state);
-            walk.pickEveryRow(page, state);
-            for (QRadioButton* radio : page->findChildren<QRadioButton*>()) {
-                if (!radio->isVisible() || !radio->isEnabled())
-                    continue;
-                Click(radio);
-                walk.check(state + ", " + radio->text().toStdString());
-            }
-        };
-        const QList<QTabWidget*> innerTabs = page->findChildren<QTabWidget*>();
-        if (innerTabs.isEmpty())
-            walkModes(pageName);
-        for (QTabWidget* tabs : innerTabs)
-            for (int i = 0; i < tabs->count(); ++i) {
-                SwitchTab(tabs, i);
-                walkModes(pageName + " / " + tabs->tabText(i).toStdString());
-            }
-    }
-    std::string report;
-    for (const auto& [fault, state] : walk.faults())
-        report += "\n  " + fault + " (" + state + ")";
-    EXPECT_TRUE(walk.faults().empty()) << walk.faults().size() << " faults:" << report;
+    // A page's states: each inner tab page, each radio of it, each pick of its combos.
+    WalkPages(window, [&](QWidget* page, const std::string& state) {
+        walk.check(state);
+        walk.checkOpenLists();
+        walk.pickEveryItem(page, state);
+        walk.pickEveryRow(page, state);
+        for (QRadioButton* radio : page->findChildren<QRadioButton*>()) {
+            if (!radio->isVisible() || !radio->isEnabled())
+                continue;
+            Click(radio);
+            walk.check(state + ", " + radio->text().toStdString());
+        }
+    });
+    ExpectNoFaults(walk.faults());
 }
 
 } // namespace

@@ -54,11 +54,11 @@ QPushButton* Button(QWidget* parent, const char* name, const char* caption, int 
 // Every line as high as one with Chinese text beside its check box, whatever
 // its own text: even lines, and a height the view knows without measuring
 // each of them.
-class EvenLineDelegate : public QStyledItemDelegate {
+class EvenLineDelegate : public toolkit::OneLineItemDelegate {
   public:
-    using QStyledItemDelegate::QStyledItemDelegate;
+    using OneLineItemDelegate::OneLineItemDelegate;
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
-        QSize size = QStyledItemDelegate::sizeHint(option, index);
+        QSize size = OneLineItemDelegate::sizeHint(option, index);
         QStyleOptionViewItem tallest = option;
         initStyleOption(&tallest, index);
         tallest.text = U("型材规格㎡");
@@ -69,6 +69,18 @@ class EvenLineDelegate : public QStyledItemDelegate {
             std::max(size.height(),
                      style->sizeFromContents(QStyle::CT_ItemViewItem, &tallest, QSize(), view).height()));
         return size;
+    }
+};
+
+// The grid keeps the keyboard focus for scrolling, but draws no cell as the current one.
+class SummaryCellDelegate : public toolkit::OneLineItemDelegate {
+  public:
+    using OneLineItemDelegate::OneLineItemDelegate;
+
+  protected:
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
+        OneLineItemDelegate::initStyleOption(option, index);
+        option->state &= ~QStyle::State_HasFocus;
     }
 };
 
@@ -113,6 +125,8 @@ ReportPanel::ReportPanel(RuleSource currentRule, MaterialSource currentMaterial,
     list->setColumnWidth(1, 120);
     list->setColumnWidth(2, 110);
     list->setColumnWidth(3, 110);
+    for (int c = 0; c < ListColumns; ++c)
+        list->headerItem()->setToolTip(c, list->headerItem()->text(c));
 
     selectAll = Named(new QCheckBox(U("选择全部"), this), "选择全部");
     selectAll->setGeometry(6, 318, 90, 24);
@@ -126,6 +140,11 @@ ReportPanel::ReportPanel(RuleSource currentRule, MaterialSource currentMaterial,
     table->verticalHeader()->hide();
     table->verticalHeader()->setDefaultSectionSize(28); // the height of every line row
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // Every cell on one line, elided with its whole text in the tooltip; a
+    // printable table, whose cells are not picked: nothing is drawn selected.
+    table->setWordWrap(false);
+    table->setItemDelegate(new SummaryCellDelegate(table));
+    table->setSelectionMode(QAbstractItemView::NoSelection);
     titleLabel = Named(new QLabel(U("设置表格标题："), this), "设置标题");
     titleLabel->setGeometry(6, 274, 100, 24);
     title = Named(new toolkit::SelectAllLineEdit(this), "表格标题");

@@ -10,6 +10,10 @@
 
 namespace qv::toolkit {
 
+namespace {
+constexpr int RowGap = 2;
+}
+
 PageStrip::PageStrip(int columns, QWidget* parent)
     : QWidget(parent), columns(columns), tabs(new QGridLayout), group(new QButtonGroup(this)),
       stack(new QStackedWidget(this)) {
@@ -18,6 +22,9 @@ PageStrip::PageStrip(int columns, QWidget* parent)
     layout->setSpacing(0);
     tabs->setContentsMargins(0, 0, 0, 0);
     tabs->setSpacing(0);
+    // A gap of ground between the rows, so that the current tab's top edge in
+    // the second row does not read as the underline of the tab above it.
+    tabs->setVerticalSpacing(RowGap);
     layout->addLayout(tabs);
     stack->setFrameShape(QFrame::StyledPanel);
     layout->addWidget(stack, 1);
@@ -30,10 +37,8 @@ int PageStrip::addTab(QWidget* page, const QString& caption, const QString& tool
     auto* button = new QToolButton(this);
     button->setObjectName(QStringLiteral("pageTab"));
     // Styled on the button itself: a style sheet on the strip would reach every page's fields.
-    button->setStyleSheet(
-        QStringLiteral("QToolButton { border: 1px solid #a0a0a0; border-bottom: none; padding: 2px 1px; "
-                       "background: #e4e4e4; }"
-                       "QToolButton:checked { background: palette(window); font-weight: bold; }"));
+    button->setStyleSheet(TabLook(QStringLiteral("QToolButton"), QStringLiteral(":checked")) +
+                          QStringLiteral("QToolButton { padding: 1px 1px 0px 1px; }")); // the gap's room
     button->setText(caption);
     button->setToolTip(RedToolTip(toolTip));
     button->setAccessibleName(caption);

@@ -6,7 +6,9 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QFocusEvent>
+#include <QFontInfo>
 #include <QGuiApplication>
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QLibraryInfo>
 #include <QLocale>
@@ -18,7 +20,9 @@
 #include <QProxyStyle>
 #include <QRegularExpressionValidator>
 #include <QScreen>
+#include <QStyle>
 #include <QStyleFactory>
+#include <QStyleOptionFrame>
 #include <QSvgRenderer>
 #include <QTabBar>
 #include <QTabWidget>
@@ -224,7 +228,37 @@ void UprightLabel::mousePressEvent(QMouseEvent* event) {
         emit leftPressed();
 }
 
+void OneLineItemDelegate::initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const {
+    QStyledItemDelegate::initStyleOption(option, index);
+    option->features &= ~QStyleOptionViewItem::WrapText;
+    option->textElideMode = Qt::ElideRight;
+}
+
+bool OneLineItemDelegate::helpEvent(QHelpEvent* event, QAbstractItemView* view,
+                                    const QStyleOptionViewItem& option, const QModelIndex& index) {
+    if (event->type() != QEvent::ToolTip || !view || !index.isValid() ||
+        index.data(Qt::ToolTipRole).isValid())
+        return QStyledItemDelegate::helpEvent(event, view, option, index);
+    QStyleOptionViewItem cell = option;
+    initStyleOption(&cell, index);
+    const QWidget* widget = cell.widget ? cell.widget : view;
+    const QStyle* style = widget->style();
+    // The style draws the text inside a margin on each side of its rectangle.
+    const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widget) + 1;
+    const int room = style->subElementRect(QStyle::SE_ItemViewItemText, &cell, widget).width() - 2 * margin;
+    if (cell.fontMetrics.horizontalAdvance(cell.text) <= room)
+        return QStyledItemDelegate::helpEvent(event, view, option, index);
+    QToolTip::showText(event->globalPos(), cell.text, view->viewport(), option.rect);
+    return true;
+}
+
+namespace {
+const char* const OutputProperty = "qvOutput";
+}
+
 void MakeInput(QLineEdit* box) {
+    if (box->property(OutputProperty).isValid())
+        box->setProperty(OutputProperty, false);
     box->setReadOnly(false);
     box->setFocusPolicy(Qt::StrongFocus);
     box->setFrame(true);
@@ -238,11 +272,82 @@ void MakeDecimalInput(QLineEdit* box) {
     box->setValidator(new QRegularExpressionValidator(decimal, box));
 }
 
+namespace {
+
+// Whether the box's text fits in it whole.
+bool ShowsWholeText(const QLineEdit* box) {
+    QStyleOptionFrame option;
+    option.initFrom(box);
+    option.lineWidth =
+        box->hasFrame() ? box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, box) : 0;
+    const QMargins margins = box->textMargins();
+    // The box keeps two pixels of room on each side of its text.
+    const int room = box->style()->subElementRect(QStyle::SE_LineEditContents, &option, box).width() -
+                     margins.left() - margins.right() - 4;
+    return box->fontMetrics().horizontalAdvance(box->text()) <= room;
+}
+
+// A line edit scrolls to the end of a text that is written into it; an output
+// shows its text from the first character instead, its most significant digit,
+// and holds the whole text in its tooltip while the box is too narrow for it.
+class OutputStart : public QObject {
+  public:
+    explicit OutputStart(QLineEdit* output) : QObject(output), box(output) {
+        box->installEventFilter(this);
+        // The text a user reads or edits in a focused output stays where the user works.
+        connect(box, &QLineEdit::textChanged, this, [this] {
+            if (box->isReadOnly() || !box->hasFocus())
+                toStart();
+        });
+        // Writing the text the box holds sends the cursor to its end without a text change.
+        connect(box, &QLineEdit::cursorPositionChanged, this, [this] {
+            if (!box->hasFocus())
+                toStart();
+        });
+    }
+
+    void toStart() {
+        if (box->property(OutputProperty).toBool())
+            box->setCursorPosition(0);
+    }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched != box || !box->property(OutputProperty).toBool())
+            return false;
+        if (event->type() == QEvent::FocusOut) {
+            // As the box keeps its selection when the window or a menu takes the focus, so its place.
+            const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+            if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+                toStart();
+        } else if (event->type() == QEvent::ToolTip && box->toolTip().isEmpty()) {
+            if (!ShowsWholeText(box)) {
+                QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), box->text(), box);
+                return true;
+            }
+            QToolTip::hideText();
+            event->ignore();
+            return true;
+        }
+        return false;
+    }
+
+  private:
+    QLineEdit* box;
+};
+
+} // namespace
+
 void MakeOutput(QLineEdit* box) {
     box->setReadOnly(true);
     box->setFocusPolicy(Qt::ClickFocus);
     box->setFrame(false);
     SetWhiteBackground(box, false);
+    // A box may turn from input to output and back; it gets its watcher once.
+    if (!box->property(OutputProperty).isValid())
+        new OutputStart(box);
+    box->setProperty(OutputProperty, true);
+    box->setCursorPosition(0);
 }
 
 void SetInputEnabled(QWidget* input, bool enabled) {
@@ -268,16 +373,23 @@ bool HasWhiteBackground(const QWidget* widget) {
     return widget->property(WhiteProperty).toBool();
 }
 
+QString TabLook(const QString& tab, const QString& current) {
+    // The current tab's thicker top edge takes the room of the others' margin: captions stay level.
+    return tab +
+           QStringLiteral(" { margin-top: 2px; border: 1px solid #9a9a9a; border-bottom: none;"
+                          " background: #d9d9d9; color: #4a4a4a; }") +
+           tab + QStringLiteral(":hover:!") + current.mid(1) + QStringLiteral(" { background: #e6e6e6; }") +
+           tab + current +
+           QStringLiteral(" { margin-top: 0px; border-top: 3px solid #2b5797;"
+                          " background: palette(window); color: palette(window-text); }");
+}
+
 void MakeInnerTabs(QTabWidget* tabs) {
     tabs->setUsesScrollButtons(false);
     // Neighbouring tabs share their side border, which leaves each caption 4 px of padding.
-    tabs->tabBar()->setStyleSheet(
-        QStringLiteral("QTabBar::tab { padding: 2px 4px 5px 4px; margin-top: 2px; border: 1px solid #9a9a9a;"
-                       " border-bottom: none; background: #d9d9d9; color: #4a4a4a; }"
-                       "QTabBar::tab:!first { margin-left: -1px; }"
-                       "QTabBar::tab:hover:!selected { background: #e6e6e6; }"
-                       "QTabBar::tab:selected { margin-top: 0px; border-top: 3px solid #2b5797;"
-                       " background: palette(window); color: palette(window-text); }"));
+    tabs->tabBar()->setStyleSheet(TabLook(QStringLiteral("QTabBar::tab"), QStringLiteral(":selected")) +
+                                  QStringLiteral("QTabBar::tab { padding: 2px 4px 5px 4px; }"
+                                                 "QTabBar::tab:!first { margin-left: -1px; }"));
 }
 
 bool RunModal(QWidget* parent, QDialog* dialog) {
@@ -368,6 +480,36 @@ bool LoadToolkitTranslation() {
         return false;
     }
     return QCoreApplication::installTranslator(translator);
+}
+
+void UseSimplifiedChineseFaces() {
+    // The SC faces of the usual desktops; the first one installed draws.
+    static const char* const faces[] = {
+        "Noto Sans CJK SC",
+        "Source Han Sans SC",
+        "Source Han Sans CN",
+        "Noto Sans SC",
+        "Microsoft YaHei",
+        "PingFang SC",
+        "Hiragino Sans GB",
+        "WenQuanYi Micro Hei",
+        "WenQuanYi Zen Hei",
+        "Sarasa Gothic SC",
+        "SimHei",
+        "SimSun",
+    };
+    QFont font = QApplication::font();
+    // The family the desktop's font resolves to comes first: an alias such as
+    // "Sans Serif" is no family, and the first real one of the list would draw
+    // every text.
+    QStringList families{QFontInfo(font).family()};
+    for (const char* face : faces)
+        families.append(QString::fromLatin1(face));
+    for (const QString& family : font.families())
+        if (!families.contains(family))
+            families.append(family);
+    font.setFamilies(families);
+    QApplication::setFont(font);
 }
 
 int ScreenWidth() {

@@ -8,6 +8,7 @@
 #include <QRect>
 #include <QRectF>
 #include <QString>
+#include <QStyledItemDelegate>
 
 #include <initializer_list>
 
@@ -128,16 +129,37 @@ class UprightLabel : public QLabel {
     void mousePressEvent(QMouseEvent* event) override;
 };
 
+// The cells of a list or grid each on one line: a text too wide for its cell
+// shows its start and an ellipsis at the end, and the cell's tooltip holds the
+// whole text. (A cell that wraps shows only its first line, cut to a sign.)
+class OneLineItemDelegate : public QStyledItemDelegate {
+  public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    bool helpEvent(QHelpEvent* event, QAbstractItemView* view, const QStyleOptionViewItem& option,
+                   const QModelIndex& index) override;
+
+  protected:
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override;
+};
+
 // Field looks: inputs are white with a border, outputs read-only without one
 // on the default background. Tab runs through inputs only; an output takes the
 // focus by click, to select and copy.
 void MakeInput(QLineEdit* box);
 void MakeDecimalInput(QLineEdit* box);
+// An output shows its text from the first character, and the whole text in its
+// tooltip when it does not fit.
 void MakeOutput(QLineEdit* box);
 // An input that a mode disables takes the default background; enabled, white.
 void SetInputEnabled(QWidget* input, bool enabled);
 void SetWhiteBackground(QWidget* widget, bool white);
 bool HasWhiteBackground(const QWidget* widget);
+
+// The style sheet of a row of tabs: the tabs (selector `tab`) set back on a
+// darker ground, the current one (state `current`, ":selected" or ":checked")
+// raised on the page's own ground under a coloured top edge. The inner tabs
+// and the main page strip share it, so the open page reads alike in both.
+QString TabLook(const QString& tab, const QString& current);
 
 // An inner tab control of a page: every caption whole with room at both ends,
 // the current tab marked by a coloured top edge and the page's own ground, the
@@ -166,6 +188,12 @@ void SetTabOrder(std::initializer_list<QWidget*> order);
 // Qt's own dialogs and buttons in Chinese, as the rest of the program: "确定",
 // the print dialog, the print preview. False when the translation is missing.
 bool LoadToolkitTranslation();
+
+// Chinese text in its Simplified Chinese forms whatever the locale: the SC
+// faces come first among the application font's fallbacks, on screen and on
+// paper alike. Without them the fallback for Han text follows the locale and
+// draws Japanese forms on an English desktop.
+void UseSimplifiedChineseFaces();
 
 int ScreenWidth();
 // The part of the screen that windows may take, without panels and docks.

@@ -1,13 +1,16 @@
 #include "toolkit/widgets.h"
 
+#include "toolkit/pagestrip.h"
 #include "toolkit/testsupport/uitest.h"
 
 #include <QImage>
 #include <QLabel>
+#include <QLineEdit>
 #include <QRegularExpression>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
+#include <QToolButton>
 #include <QToolTip>
 
 namespace qv::test {
@@ -83,6 +86,68 @@ TEST(InnerTabs, MarkTheCurrentTabAlone) {
             EXPECT_EQ(bar.pixelColor(tab.center().x(), 1) == mark, i == current);
         }
     }
+}
+
+// The page strip marks its current page as the inner tabs do, in either row:
+// the blue top edge, raised over the others, and a gap of ground above it.
+TEST(PageStrip, MarksTheCurrentPageAsTheInnerTabsDo) {
+    const QColor mark(0x2b, 0x57, 0x97);
+    toolkit::PageStrip strip(8);
+    strip.resize(496, 312);
+    for (int i = 0; i < 16; ++i)
+        strip.addTab(new QWidget, QStringLiteral("P%1").arg(i), QString());
+    strip.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&strip));
+    for (const int current : {0, 13, 7, 8}) {
+        SwitchTab(&strip, current);
+        const QImage shown = strip.grab().toImage();
+        const QColor ground = strip.palette().color(QPalette::Window);
+        for (int i = 0; i < strip.count(); ++i) {
+            SCOPED_TRACE("current " + std::to_string(current) + ", tab " + std::to_string(i));
+            const QRect tab = strip.tabButton(i)->geometry();
+            EXPECT_EQ(shown.pixelColor(tab.center().x(), tab.top() + 1) == mark, i == current);
+            // The others stand lower, under a strip of ground.
+            EXPECT_EQ(shown.pixelColor(tab.center().x(), tab.top()) == ground, i != current);
+        }
+        const QRect raised = strip.tabButton(current)->geometry();
+        if (raised.top() > 0) {
+            EXPECT_EQ(shown.pixelColor(raised.center().x(), raised.top() - 1), ground)
+                << "the second row's current tab touches the tab above";
+        }
+    }
+}
+
+// An output shows a written text from its start, also when the same text is
+// written again; one left editable keeps the cursor where the user types until
+// the focus leaves; an input keeps the line edit's own behaviour.
+TEST(Outputs, ShowTheirStartButLeaveTheUserWhereTheUserTypes) {
+    QWidget window;
+    window.resize(200, 60);
+    auto* output = new QLineEdit(&window);
+    output->setGeometry(0, 0, 40, 20);
+    toolkit::MakeOutput(output);
+    auto* other = new QLineEdit(&window);
+    other->setGeometry(0, 30, 40, 20);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    const QString number = QStringLiteral("523597180244.934");
+    output->setText(number);
+    EXPECT_EQ(output->cursorPosition(), 0);
+    output->setText(number);
+    EXPECT_EQ(output->cursorPosition(), 0) << "the same text written again";
+
+    output->setReadOnly(false);
+    ClickInto(output);
+    PressKey(output, Qt::Key_End);
+    QTest::keyClicks(output, QStringLiteral("1"));
+    EXPECT_EQ(output->text(), number + QStringLiteral("1"));
+    EXPECT_EQ(output->cursorPosition(), number.size() + 1) << "the user's cursor";
+    ClickInto(other);
+    EXPECT_EQ(output->cursorPosition(), 0) << "the focus has left";
+
+    toolkit::MakeInput(output);
+    output->setText(number);
+    EXPECT_EQ(output->cursorPosition(), number.size()) << "an input as Qt has it";
 }
 
 } // namespace

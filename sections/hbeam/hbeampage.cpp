@@ -142,7 +142,7 @@ QWidget* HBeamPage::buildUserPage() {
     userLength = lengthInput;
     Caption(results, "(m)", 162, 62, 24);
     Caption(results, "重量统计(Kg)：", 8, 84, 92);
-    userWeight = Output(results, "定义重量H", 100, 84, 100);
+    userWeight = Output(results, "定义重量H", 100, 84, 130);
 
     for (QLineEdit* box : {userHeight, userWidth, userWeb, userFlange, userWidth1, userFlange1})
         connect(box, &QLineEdit::textChanged, this, &HBeamPage::onUserHDimensionChanged);

@@ -96,7 +96,7 @@ toolkit::LengthEdit* BuildWeightGroup(QWidget* parent, const WeightGroupNames& n
     boxes.length = length;
     Caption(group, "(m)", 168, 56, 24);
     Caption(group, "重量统计(Kg)：", 8, 76, 88);
-    boxes.weight = Output(group, names.weight, 96, 76, 90);
+    boxes.weight = Output(group, names.weight, 96, 76, 130);
     return length;
 }
 

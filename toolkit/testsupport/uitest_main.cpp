@@ -11,6 +11,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     // The tests see Qt's own buttons and dialogs as users do.
     qv::toolkit::LoadToolkitTranslation();
+    qv::toolkit::UseSimplifiedChineseFaces();
     QApplication::setQuitOnLastWindowClosed(false);
     testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

@@ -39,10 +39,10 @@ CrossPage::CrossPage(PageHost& host, QWidget* parent) : ComputedPage(host, paren
     Caption(inputs, "翼缘(t1)：", 142, 92, 70);
     QLineEdit* flange1 = Input(inputs, "翼缘S1", 214, 92, 58);
     Caption(inputs, "横截面积(c㎡)：", 6, 118, 104);
-    QLineEdit* area = Output(inputs, "截面积S", 110, 118, 80);
+    QLineEdit* area = Output(inputs, "截面积S", 110, 118, 86);
     Caption(inputs, "单位：(mm)", 198, 118, 80);
     Caption(inputs, "单位重量(Kg/m)：", 6, 142, 104);
-    QLineEdit* unitWeight = Output(inputs, "单重S", 110, 142, 80);
+    QLineEdit* unitWeight = Output(inputs, "单重S", 110, 142, 100);
     Caption(inputs, "计算长度   ：", 6, 166, 104);
     toolkit::LengthEdit* length = LengthInput(inputs, "长度S", 110, 166, 80);
     Caption(inputs, "(m)", 194, 166, 30);

@@ -29,9 +29,9 @@ CzControls BuildCzPage(QWidget* page, const CzNames& names) {
         y += 24;
     }
     Caption(inputs, "横截面积(c㎡)：", 10, 118, 104);
-    c.area = Output(inputs, names.area, 116, 118, 90);
+    c.area = Output(inputs, names.area, 116, 118, 120);
     Caption(inputs, "单位重量(Kg/m)：", 10, 142, 104);
-    c.unitWeight = Output(inputs, names.unitWeight, 116, 142, 90);
+    c.unitWeight = Output(inputs, names.unitWeight, 116, 142, 120);
 
     auto* results = new QGroupBox(toolkit::U(names.resultCaption), page);
     results->setGeometry(4, 178, 484, 80);
@@ -39,7 +39,7 @@ CzControls BuildCzPage(QWidget* page, const CzNames& names) {
     c.length = LengthInput(results, names.length, 108, 20, 90);
     Caption(results, "(m)", 202, 20, 30);
     Caption(results, "重量统计(Kg)：", 250, 20, 96);
-    c.weight = Output(results, names.weight, 348, 20, 120);
+    c.weight = Output(results, names.weight, 348, 20, 128);
     Caption(results, "箱型截面规格：", 10, 48, 96);
     c.spec = Output(results, names.spec, 108, 48, 360);
     c.hiddenArea = Hidden(results, names.hiddenArea);

@@ -23,9 +23,9 @@ RectTubePage::RectTubePage(PageHost& host, QWidget* parent) : ComputedPage(host,
     Caption(inputs, "厚度 t：", 10, 72, 104);
     QLineEdit* wall = Input(inputs, "矩形厚", 116, 72, 70);
     Caption(inputs, "横截面积(c㎡)：", 10, 98, 104);
-    QLineEdit* area = Output(inputs, "矩形面积", 116, 98, 70);
+    QLineEdit* area = Output(inputs, "矩形面积", 116, 98, 110);
     Caption(inputs, "单位重量(Kg/m)：", 10, 124, 104);
-    QLineEdit* unitWeight = Output(inputs, "矩形单重", 116, 124, 70);
+    QLineEdit* unitWeight = Output(inputs, "矩形单重", 116, 124, 110);
     QLineEdit* hiddenArea = Hidden(inputs, "矩形管截面积");
 
     auto* results = new QGroupBox(toolkit::U("矩形截面重量计算"), this);
@@ -34,7 +34,7 @@ RectTubePage::RectTubePage(PageHost& host, QWidget* parent) : ComputedPage(host,
     toolkit::LengthEdit* length = LengthInput(results, "矩形长度", 108, 20, 90);
     Caption(results, "(m)", 202, 20, 30);
     Caption(results, "重量统计(Kg)：", 250, 20, 96);
-    QLineEdit* weight = Output(results, "矩形重量", 348, 20, 120);
+    QLineEdit* weight = Output(results, "矩形重量", 348, 20, 128);
     Caption(results, "矩形管规格：", 10, 48, 96);
     QLineEdit* spec = Output(results, "型材规格矩形", 108, 48, 360);
 

@@ -45,9 +45,9 @@ SpherePage::SpherePage(PageHost& host, QWidget* parent) : SectionPage(host, pare
     toolkit::SetInputEnabled(wall, false);
     Caption(inputs, "体积     ：", 12, 100, 66);
     volume = Named(new QLineEdit(inputs), "球体积");
-    volume->setGeometry(80, 100, 110, 20);
+    volume->setGeometry(80, 100, 124, 20);
     toolkit::MakeOutput(volume);
-    UnitWithPower(inputs, "(cm )", "(cm", "3", 194, 100);
+    UnitWithPower(inputs, "(cm )", "(cm", "3", 208, 100);
 
     results = Named(new QGroupBox(U("实心球重量计算"), this), "球体组");
     results->setGeometry(4, 134, 300, 122);

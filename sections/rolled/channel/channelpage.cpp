@@ -47,7 +47,7 @@ ChannelPage::ChannelPage(PageHost& host, QWidget* parent) : SectionPage(host, pa
         y += DimStep;
     }
     // A little below the last row, whose box its tall line would otherwise touch.
-    Caption(dims, "单位：(mm)", 8, y + 1, 80, DimStep - 1);
+    Caption(dims, "单位：(mm)", 8, y + 2, 80, DimStep - 1);
 
     auto* drawing = Named(new toolkit::Picture(QStringLiteral(":/drawings/channel.svg"), this), "热槽");
     drawing->setGeometry(324, 6, 164, 132);

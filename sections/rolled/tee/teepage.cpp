@@ -110,7 +110,7 @@ TeePage::TeePage(PageHost& host, QWidget* parent) : SectionPage(host, parent) {
     connect(lengthInput, &toolkit::LengthEdit::commitRequested, this, &TeePage::onLengthCommitted);
     length = lengthInput;
     Caption(results, "重量统计(Kg)：", 8, 114, 104);
-    weight = Output(results, "重量T", 112, 114, 100);
+    weight = Output(results, "重量T", 112, 114, 130);
 
     auto* drawing = Named(new toolkit::Picture(QStringLiteral(":/drawings/tee.svg"), this), "T形图");
     drawing->setGeometry(310, 118, 180, 138);
