@@ -153,11 +153,15 @@ ReportPanel::ReportPanel(RuleSource currentRule, MaterialSource currentMaterial,
 
 // A mnemonic clicks its button a moment after the key, and a mode switch or a
 // table window hiding the main window may come between: a click acts only on a
-// button that is shown, in a shown window, and enabled when it lands.
+// button that is shown, in a shown window, and enabled when it lands. The key
+// leaves the focus in the input it was pressed in, so that input's edit is
+// committed first, as a mouse click on the button would have it.
 void ReportPanel::connectAction(QAbstractButton* button, void (ReportPanel::*handler)()) {
     connect(button, &QAbstractButton::clicked, this, [this, button, handler] {
-        if (button->isVisible() && button->isEnabled())
+        if (button->isVisible() && button->isEnabled()) {
+            toolkit::CommitPendingEdit(window());
             (this->*handler)();
+        }
     });
 }
 
@@ -183,6 +187,12 @@ void ReportPanel::onAddToMaterialListClicked() {
                 product *= TextToNumber(factor.toStdString());
             // A product that is not a number (an overflowing factor times 0) is no valid piece either.
             valid = std::abs(product) > RealTolerance;
+        }
+        // The total reads the weight as a plain number: the line takes only one it counts as shown.
+        const QString weight = rule->weight.trimmed();
+        if (!weight.isEmpty()) {
+            const std::optional<double> value = ReadNumber(weight.toStdString());
+            valid = valid && value && std::isfinite(*value);
         }
         if (!valid) {
             if (!toolkit::ShowMessage(window(), U("参数不完整或不正确，请核实！"), U("参数错误")))
@@ -217,7 +227,7 @@ void ReportPanel::onAddToMaterialListClicked() {
                 const std::string_view name = MaterialTable()[static_cast<std::size_t>(material)].name;
                 remark = QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
             }
-            added = QStringList{rule->spec, size, rule->weight, remark};
+            added = QStringList{rule->spec, size, weight, remark};
         }
     }
     insertSorted(added);

@@ -381,6 +381,29 @@ TEST_F(ReportTest, AMnemonicActsOnlyIfItsButtonIsStillShownWhenItLands) {
     }
 }
 
+// Every report button's Alt key commits the typed length before it acts.
+TEST_F(ReportTest, EveryAltKeyCommitsTheTypedLengthFirst) {
+    catalogue("HW 100*100", "6");
+    add();
+    auto* length = find<QLineEdit>("长度热H");
+    const auto altOn = [](QWidget* focus, Qt::Key key) {
+        QTest::keyClick(focus, key, Qt::AltModifier);
+        QTest::qWait(200);
+        Settle();
+    };
+    Type(length, U("2*2"));
+    altOn(length, Qt::Key_G);
+    EXPECT_EQ(length->text(), U("4"));
+    EXPECT_EQ(text("重量热H"), U("68.8"));
+    EXPECT_FALSE(grid()->isHidden());
+    Click(find<QPushButton>("关闭表格"));
+
+    Type(length, U("1+1"));
+    altOn(length, Qt::Key_D);
+    EXPECT_EQ(length->text(), U("2"));
+    EXPECT_EQ(lines().size(), 1u) << "no line was ticked";
+}
+
 // A list sort, as the sort routine does it, over a copy of the list.
 class Copy : public SortableTable {
   public:
