@@ -15,7 +15,9 @@
 #include <QTextLayout>
 #include <QTreeWidget>
 
+#include <optional>
 #include <random>
+#include <set>
 
 namespace qv::test {
 namespace {
@@ -487,6 +489,162 @@ TEST(MaterialList, EveryAddEndsAsAppendingAndSortingTheWholeList) {
         if (current >= 0) {
             ASSERT_EQ(list->currentIndex().row(), current) << "so does the current line, step " << step;
         }
+    }
+}
+
+// The list's rules done literally on a plain list view: append and sort the
+// texts, tick and untick line by line, delete the ticked lines one by one from
+// the last, as Qt then moves the current line and the selection.
+class LiteralList : public SortableTable {
+  public:
+    LiteralList() {
+        view.setColumnCount(4);
+        view.show();
+    }
+    bool isReportView() const override { return true; }
+    int rowCount() const override { return view.topLevelItemCount(); }
+    int columnCount() const override { return 4; }
+    std::string text(int r, int c) const override { return view.topLevelItem(r)->text(c).toStdString(); }
+    void setText(int r, int c, const std::string& t) override {
+        view.topLevelItem(r)->setText(c, QString::fromStdString(t));
+    }
+
+    void add(const std::optional<Line>& line) {
+        if (line) {
+            auto* item = new QTreeWidgetItem(QStringList(line->begin(), line->end()));
+            item->setCheckState(0, Qt::Unchecked);
+            view.addTopLevelItem(item);
+        }
+        if (rowCount() > 1)
+            SortListByColumn(*this, 0, true, true, static_cast<int>(SortKind::Text));
+    }
+    void tickAll(bool ticked) {
+        for (int i = 0; i < rowCount(); ++i)
+            view.topLevelItem(i)->setCheckState(0, ticked ? Qt::Checked : Qt::Unchecked);
+    }
+    void deleteTicked() {
+        for (int i = rowCount() - 1; i >= 0; --i)
+            if (view.topLevelItem(i)->checkState(0) == Qt::Checked)
+                delete view.takeTopLevelItem(i);
+    }
+
+    QTreeWidget view;
+};
+
+// Everything a view shows of its lines, and where its current line and selection stand.
+struct Shown {
+    std::vector<Line> lines;
+    std::vector<bool> ticks;
+    std::pair<int, int> current;
+    std::set<std::pair<int, int>> selected;
+    bool operator==(const Shown&) const = default;
+};
+Shown ShownBy(const QTreeWidget* view) {
+    Shown shown;
+    for (int i = 0; i < view->topLevelItemCount(); ++i) {
+        const QTreeWidgetItem* item = view->topLevelItem(i);
+        shown.lines.push_back({item->text(0), item->text(1), item->text(2), item->text(3)});
+        shown.ticks.push_back(item->checkState(0) == Qt::Checked);
+    }
+    const QModelIndex current = view->currentIndex();
+    shown.current = {current.row(), current.isValid() ? current.column() : -1};
+    for (const QModelIndex& index : view->selectionModel()->selectedIndexes())
+        shown.selected.emplace(index.row(), index.column());
+    return shown;
+}
+void PrintTo(const Shown& shown, std::ostream* out) {
+    *out << shown.lines.size() << " lines, current " << shown.current.first << ", " << shown.selected.size()
+         << " cells selected, ticks";
+    for (const bool tick : shown.ticks)
+        *out << (tick ? " x" : " .");
+}
+
+// Adds, ticks, select all, deletes, the current line and the selection, and
+// lines changed from outside the panel, against the literal rules.
+TEST(MaterialList, EveryActionEndsAsTheLiteralRulesEndIt) {
+    MaterialRule rule;
+    rule.size = SizeForm::Length;
+    ReportPanel panel([&rule] { return std::optional<MaterialRule>(rule); }, [] { return 0; });
+    panel.show();
+    QTreeWidget* list = panel.materialList();
+    auto* add = Find<QPushButton>(&panel, "添加汇总");
+    auto* selectAll = Find<QCheckBox>(&panel, "选择全部");
+    auto* remove = Find<QPushButton>(&panel, "删除选中");
+    const QStringList specs = {U("HW 100*100(98版)"),
+                               U("HW 100*100(05版)"),
+                               U("H200*100*6*10"),
+                               U("t=10"),
+                               U("球 D=100"),
+                               U("□100*50*4"),
+                               U("☃"),
+                               U("☂")};
+    LiteralList literal;
+    // No current line yet, set so: the list then takes none when a message gives it the focus back.
+    list->setCurrentIndex(QModelIndex());
+    literal.view.setCurrentIndex(QModelIndex());
+    std::mt19937 random(23);
+    const auto below = [&random](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
+    for (int step = 0; step < 1500; ++step) {
+        const int n = list->topLevelItemCount();
+        const int move = below(20);
+        std::string what;
+        if (move < 3 && n > 0) {
+            const int i = below(n);
+            what = "tick " + std::to_string(i);
+            for (QTreeWidget* view : {list, &literal.view}) {
+                QTreeWidgetItem* item = view->topLevelItem(i);
+                item->setCheckState(0, item->checkState(0) == Qt::Checked ? Qt::Unchecked : Qt::Checked);
+            }
+        } else if (move < 5 && n > 0) {
+            const int i = below(n);
+            what = "current " + std::to_string(i);
+            list->setCurrentItem(list->topLevelItem(i), below(4));
+            literal.view.setCurrentItem(literal.view.topLevelItem(i), list->currentIndex().column());
+        } else if (move < 6) {
+            what = "clear selection";
+            list->clearSelection();
+            literal.view.clearSelection();
+        } else if (move < 7) {
+            what = "select all";
+            selectAll->click();
+            literal.tickAll(selectAll->isChecked());
+        } else if (move < 9) {
+            what = "delete";
+            remove->click();
+            literal.deleteTicked();
+        } else if (move < 10 && n > 0) {
+            // From outside: a line of another kind, or a new spec text.
+            const int i = below(n + 1);
+            const QString spec = specs[below(static_cast<int>(specs.size()))];
+            if (below(2) == 0) {
+                what = "outside line at " + std::to_string(i);
+                for (QTreeWidget* view : {list, &literal.view}) {
+                    auto* item =
+                        new QTreeWidgetItem(QStringList{spec, QStringLiteral("1m"), QString(), QString()});
+                    item->setCheckState(0, Qt::Unchecked);
+                    view->insertTopLevelItem(i, item);
+                }
+            } else if (i < n) {
+                what = "outside text of " + std::to_string(i);
+                list->topLevelItem(i)->setText(0, spec);
+                literal.view.topLevelItem(i)->setText(0, spec);
+            }
+        } else {
+            rule.spec = specs[below(static_cast<int>(specs.size()))];
+            rule.sizeTexts = {QString::number(step)};
+            rule.weight = QString::number(below(100));
+            const bool refused = move == 10;
+            rule.factorTexts = {refused ? QStringLiteral("0") : QStringLiteral("1")};
+            what = refused ? "refused add" : "add";
+            {
+                MessageCatcher catcher;
+                add->click();
+            }
+            literal.add(refused ? std::nullopt
+                                : std::optional<Line>({rule.spec, QString::number(step) + QStringLiteral("m"),
+                                                       rule.weight, QString()}));
+        }
+        ASSERT_EQ(ShownBy(list), ShownBy(&literal.view)) << "step " << step << ": " << what;
     }
 }
 
