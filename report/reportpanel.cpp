@@ -326,18 +326,22 @@ bool Ticked(const QTreeWidgetItem* item) {
     return item->checkState(0) == Qt::Checked;
 }
 
-// Where the current line and the selected cells stand, by position: the sort
-// moves texts only, so these stay where they are.
+// Where the current line, the selected cells and the scrolled view stand, by
+// position: the sort moves texts only, so these stay where they are.
 struct Positions {
     int currentRow = -1;
     int currentColumn = 0;
     std::vector<std::pair<int, int>> cells;
+    int scrolled = 0;
 
     static Positions Of(const QTreeWidget* list) {
         const QItemSelectionModel* selection = list->selectionModel();
         Positions at;
-        if (const QModelIndex current = selection->currentIndex(); current.isValid())
-            at = {current.row(), current.column(), {}};
+        at.scrolled = list->verticalScrollBar()->value();
+        if (const QModelIndex current = selection->currentIndex(); current.isValid()) {
+            at.currentRow = current.row();
+            at.currentColumn = current.column();
+        }
         for (const QModelIndex& index : selection->selectedIndexes())
             at.cells.emplace_back(index.row(), index.column());
         return at;
@@ -355,6 +359,7 @@ struct Positions {
         selection->select(selected, QItemSelectionModel::ClearAndSelect);
         selection->setCurrentIndex(currentRow >= 0 ? model->index(currentRow, currentColumn) : QModelIndex(),
                                    QItemSelectionModel::NoUpdate);
+        list->verticalScrollBar()->setValue(scrolled); // a new current line scrolls the view to it
     }
 };
 
@@ -606,7 +611,7 @@ void ReportPanel::onDeleteCheckedClicked() {
             if (after(row) >= 0)
                 left.cells.emplace_back(after(row), column);
     }
-    const int scrolled = list->verticalScrollBar()->value();
+    left.scrolled = before.scrolled;
     {
         const QScopedValueRollback<bool> own(arranging, true);
         QList<QTreeWidgetItem*> staying;
@@ -623,13 +628,11 @@ void ReportPanel::onDeleteCheckedClicked() {
         list->addTopLevelItems(staying);
     }
     lines.ticked = 0;
-    list->doItemsLayout();
-    list->verticalScrollBar()->setValue(scrolled);
     if (passesTo >= 0) {
+        list->verticalScrollBar()->setValue(left.scrolled);
         list->setCurrentIndex(list->model()->index(passesTo, before.currentColumn));
     } else {
         left.restore(list);
-        list->verticalScrollBar()->setValue(scrolled);
     }
 }
 
@@ -638,9 +641,9 @@ void ReportPanel::onBuildSummaryClicked() {
         (void)toolkit::ShowMessage(window(), U("无材料可汇总！"), U("错误信息"));
         return;
     }
+    fillSummaryTable(); // while hidden: the grid lays its cells out once, when it shows
     setListMode(false);
     window()->setWindowTitle(TableModeCaption());
-    fillSummaryTable();
     table->setFocus(); // the pressed button has just been hidden
 }
 
@@ -673,12 +676,19 @@ void ReportPanel::fillSummaryTable() {
 
     const Qt::Alignment lineAlignment[] = {Qt::AlignLeft, Qt::AlignRight, Qt::AlignRight, Qt::AlignLeft};
     double total = 0;
-    for (int i = 0; i < n; ++i) {
-        const QTreeWidgetItem* line = list->topLevelItem(i);
-        for (int c = 0; c < ListColumns; ++c)
-            PutCell(table, i + 2, c, line->text(c), nullptr, lineAlignment[c]);
-        total = RoundToDecimals(total + TextToNumber(line->text(2).toStdString()), 2);
+    {
+        // The grid hears of the line rows at once, not cell by cell.
+        const QSignalBlocker quiet(table->model());
+        for (int i = 0; i < n; ++i) {
+            const QTreeWidgetItem* line = list->topLevelItem(i);
+            for (int c = 0; c < ListColumns; ++c)
+                PutCell(table, i + 2, c, line->text(c), nullptr, lineAlignment[c]);
+            total = RoundToDecimals(total + TextToNumber(table->item(i + 2, 2)->text().toStdString()), 2);
+        }
     }
+    if (n > 0)
+        emit table->model()->dataChanged(table->model()->index(2, 0),
+                                         table->model()->index(n + 1, ListColumns - 1));
     total = RoundToDecimals(total, 2); // the total row's own weight cell, still empty, adds 0
     PutCell(table, n + 2, 0, U("总    计："), &bold);
     PutCell(table, n + 2, 1, QString(), &bold, Qt::AlignRight);

@@ -6,9 +6,11 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QStyle>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -499,6 +501,8 @@ class LiteralList : public SortableTable {
   public:
     LiteralList() {
         view.setColumnCount(4);
+        view.resize(504, 290);
+        view.setUniformRowHeights(true);
         view.show();
     }
     bool isReportView() const override { return true; }
@@ -536,6 +540,7 @@ struct Shown {
     std::vector<Line> lines;
     std::vector<bool> ticks;
     std::pair<int, int> current;
+    int scroll = 0;
     std::set<std::pair<int, int>> selected;
     bool operator==(const Shown&) const = default;
 };
@@ -548,13 +553,15 @@ Shown ShownBy(const QTreeWidget* view) {
     }
     const QModelIndex current = view->currentIndex();
     shown.current = {current.row(), current.isValid() ? current.column() : -1};
+    QCoreApplication::processEvents();
+    shown.scroll = view->verticalScrollBar()->value();
     for (const QModelIndex& index : view->selectionModel()->selectedIndexes())
         shown.selected.emplace(index.row(), index.column());
     return shown;
 }
 void PrintTo(const Shown& shown, std::ostream* out) {
-    *out << shown.lines.size() << " lines, current " << shown.current.first << ", " << shown.selected.size()
-         << " cells selected, ticks";
+    *out << "scroll " << shown.scroll << ", " << shown.lines.size() << " lines, current "
+         << shown.current.first << ", " << shown.selected.size() << " cells selected, ticks";
     for (const bool tick : shown.ticks)
         *out << (tick ? " x" : " .");
 }
@@ -579,6 +586,13 @@ TEST(MaterialList, EveryActionEndsAsTheLiteralRulesEndIt) {
                                U("☃"),
                                U("☂")};
     LiteralList literal;
+    literal.view.setItemDelegate(list->itemDelegate());
+    literal.view.setHeaderLabels({U("型材规格"), U("计算尺寸"), U("材料重量(Kg)"), U("备注信息")});
+    literal.view.setRootIsDecorated(false);
+    literal.view.header()->setStretchLastSection(false);
+    for (int c = 0; c < 4; ++c)
+        literal.view.setColumnWidth(c, list->columnWidth(c));
+    literal.view.resize(list->size());
     // No current line yet, set so: the list then takes none when a message gives it the focus back.
     list->setCurrentIndex(QModelIndex());
     literal.view.setCurrentIndex(QModelIndex());
@@ -588,6 +602,7 @@ TEST(MaterialList, EveryActionEndsAsTheLiteralRulesEndIt) {
         const int n = list->topLevelItemCount();
         const int move = below(20);
         std::string what;
+        bool passes = false;
         if (move < 3 && n > 0) {
             const int i = below(n);
             what = "tick " + std::to_string(i);
@@ -610,8 +625,16 @@ TEST(MaterialList, EveryActionEndsAsTheLiteralRulesEndIt) {
             literal.tickAll(selectAll->isChecked());
         } else if (move < 9) {
             what = "delete";
+            // A current line that goes passes to another, and the view scrolls to show that one.
+            const QTreeWidgetItem* current = literal.view.currentItem();
+            passes = current && current->checkState(0) == Qt::Checked;
             remove->click();
             literal.deleteTicked();
+        } else if (move < 10 && n > 0 && below(2)) {
+            const int v = below(list->verticalScrollBar()->maximum() + 1);
+            what = "scroll " + std::to_string(v);
+            list->verticalScrollBar()->setValue(v);
+            literal.view.verticalScrollBar()->setValue(v);
         } else if (move < 10 && n > 0) {
             // From outside: a line of another kind, or a new spec text.
             const int i = below(n + 1);
@@ -644,7 +667,13 @@ TEST(MaterialList, EveryActionEndsAsTheLiteralRulesEndIt) {
                                 : std::optional<Line>({rule.spec, QString::number(step) + QStringLiteral("m"),
                                                        rule.weight, QString()}));
         }
-        ASSERT_EQ(ShownBy(list), ShownBy(&literal.view)) << "step " << step << ": " << what;
+        Shown shown = ShownBy(list);
+        const Shown expected = ShownBy(&literal.view);
+        if (passes) {
+            literal.view.verticalScrollBar()->setValue(shown.scroll);
+            shown.scroll = expected.scroll;
+        }
+        ASSERT_EQ(shown, expected) << "step " << step << ": " << what;
     }
 }
 
