@@ -423,6 +423,20 @@ class Copy : public SortableTable {
     std::vector<Line> rows;
 };
 
+// Spec texts for lists with equal keys galore; the two signs GBK lacks both
+// become "?" and so are equal keys too.
+QStringList Specs() {
+    return {U("HW 100*100(98版)"),
+            U("HW 100*100(05版)"),
+            U("H200*100*6*10"),
+            U("t=10"),
+            U("球 D=100"),
+            U("钢轨 43kg"),
+            U("□100*50*4"),
+            U("☃"),
+            U("☂")};
+}
+
 // The panel on its own, fed pieces whose spec text the test picks.
 TEST(MaterialList, EveryAddEndsAsAppendingAndSortingTheWholeList) {
     MaterialRule rule;
@@ -432,16 +446,7 @@ TEST(MaterialList, EveryAddEndsAsAppendingAndSortingTheWholeList) {
     panel.show(); // its buttons act only when shown
     auto* list = panel.materialList();
     auto* add = Find<QPushButton>(&panel, "添加汇总");
-    // Equal keys galore; the two signs GBK lacks both become "?" and so are equal keys too.
-    const QStringList specs = {U("HW 100*100(98版)"),
-                               U("HW 100*100(05版)"),
-                               U("H200*100*6*10"),
-                               U("t=10"),
-                               U("球 D=100"),
-                               U("钢轨 43kg"),
-                               U("□100*50*4"),
-                               U("☃"),
-                               U("☂")};
+    const QStringList specs = Specs();
     std::mt19937 random(5);
     Copy expected;
     std::vector<bool> ticks;
@@ -577,14 +582,7 @@ TEST(MaterialList, EveryActionEndsAsTheLiteralRulesEndIt) {
     auto* add = Find<QPushButton>(&panel, "添加汇总");
     auto* selectAll = Find<QCheckBox>(&panel, "选择全部");
     auto* remove = Find<QPushButton>(&panel, "删除选中");
-    const QStringList specs = {U("HW 100*100(98版)"),
-                               U("HW 100*100(05版)"),
-                               U("H200*100*6*10"),
-                               U("t=10"),
-                               U("球 D=100"),
-                               U("□100*50*4"),
-                               U("☃"),
-                               U("☂")};
+    const QStringList specs = Specs();
     LiteralList literal;
     literal.view.setItemDelegate(list->itemDelegate());
     literal.view.setHeaderLabels({U("型材规格"), U("计算尺寸"), U("材料重量(Kg)"), U("备注信息")});

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <random>
 
 namespace qv {
@@ -122,25 +123,31 @@ TEST(SortListByColumn, RefusalsLeaveTheListUntouched) {
     EXPECT_EQ(SortListByColumn(none, 0), "排序完成");
 }
 
-// The repeated selection, step by step, to hold the fast text sort against.
-std::vector<int> LiteralTextSelection(const Strings& keys, bool ascending) {
-    std::vector<int> pending(keys.size());
-    for (std::size_t i = 0; i < keys.size(); ++i)
+// The repeated selection, step by step, as the sort was first written: the
+// candidate replaces the best so far when takes(best, candidate) holds.
+std::vector<int> LiteralSelection(std::size_t n, const std::function<bool(std::size_t, std::size_t)>& takes) {
+    std::vector<int> pending(n);
+    for (std::size_t i = 0; i < n; ++i)
         pending[i] = static_cast<int>(i);
     std::vector<int> order;
     while (pending.size() > 1) {
         std::size_t best = 0;
-        for (std::size_t p = 1; p < pending.size(); ++p) {
-            const int c = GbkCompare(keys[static_cast<std::size_t>(pending[best])],
-                                     keys[static_cast<std::size_t>(pending[p])]);
-            if (ascending ? c >= 0 : c <= 0)
+        for (std::size_t p = 1; p < pending.size(); ++p)
+            if (takes(static_cast<std::size_t>(pending[best]), static_cast<std::size_t>(pending[p])))
                 best = p;
-        }
         order.push_back(pending[best]);
         pending.erase(pending.begin() + static_cast<std::ptrdiff_t>(best));
     }
     order.insert(order.end(), pending.begin(), pending.end());
     return order;
+}
+
+// To hold the fast text sort against.
+std::vector<int> LiteralTextSelection(const Strings& keys, bool ascending) {
+    return LiteralSelection(keys.size(), [&](std::size_t best, std::size_t candidate) {
+        const int c = GbkCompare(keys[best], keys[candidate]);
+        return ascending ? c >= 0 : c <= 0;
+    });
 }
 
 const Strings Pieces = {"H", "HW", "t=", "球", "钢", "1", "2", " ", "(98版)", "(05版)", ""};
@@ -189,36 +196,18 @@ TEST(SortListByColumn, SortingAfterEachAppendEqualsTheRepeatedSelection) {
     }
 }
 
-// Repeated selection as the sort was first written, step by step, to hold the
-// number and date sort against.
+// To hold the number and date sort against.
 std::vector<int> LiteralValueSelection(const Strings& keys, bool ascending, bool numeric) {
     std::vector<double> values;
     for (const std::string& key : keys)
         values.push_back(numeric ? TextToNumber(key) : TextToDateTime(key));
-    std::vector<int> pending(keys.size());
-    for (std::size_t i = 0; i < keys.size(); ++i)
-        pending[i] = static_cast<int>(i);
-    std::vector<int> order;
-    while (pending.size() > 1) {
-        std::size_t best = 0;
-        for (std::size_t p = 1; p < pending.size(); ++p) {
-            const double b = values[static_cast<std::size_t>(pending[best])];
-            const double c = values[static_cast<std::size_t>(pending[p])];
-            bool takes;
-            if (numeric) {
-                const double d = b - c;
-                takes = ascending ? d >= -RealTolerance : d <= RealTolerance;
-            } else {
-                takes = ascending ? b >= c : b <= c;
-            }
-            if (takes)
-                best = p;
-        }
-        order.push_back(pending[best]);
-        pending.erase(pending.begin() + static_cast<std::ptrdiff_t>(best));
-    }
-    order.insert(order.end(), pending.begin(), pending.end());
-    return order;
+    return LiteralSelection(keys.size(), [&](std::size_t best, std::size_t candidate) {
+        const double b = values[best];
+        const double c = values[candidate];
+        if (numeric)
+            return ascending ? b - c >= -RealTolerance : b - c <= RealTolerance;
+        return ascending ? b >= c : b <= c;
+    });
 }
 
 // Keys that are equal, equal within the tolerance, no number or no date at all,
