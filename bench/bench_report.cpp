@@ -175,17 +175,22 @@ class ShownWindow {
     int height = 1000;
 };
 
-// A bare list view beside the window, as large as the material list, with the
-// same lines: made in the order the list's were made, and standing in the
-// list's order, so their memory lies as scattered.
+// A bare list view beside the window, laid out as the material list (size,
+// columns, line height), with the same lines: made in the order the list's
+// were made, and standing in the list's order, so their memory lies as
+// scattered.
 class BareList {
   public:
     BareList(const QTreeWidget& like, int n) {
         view.setColumnCount(4);
-        view.setHeaderLabels(
-            {QStringLiteral("spec"), QStringLiteral("size"), QStringLiteral("kg"), QStringLiteral("remark")});
+        view.setHeaderLabels({like.headerItem()->text(0), like.headerItem()->text(1),
+                              like.headerItem()->text(2), like.headerItem()->text(3)});
         view.setRootIsDecorated(false);
         view.setUniformRowHeights(true);
+        view.setItemDelegate(like.itemDelegate());
+        view.header()->setStretchLastSection(false);
+        for (int c = 0; c < 4; ++c)
+            view.setColumnWidth(c, like.columnWidth(c));
         view.resize(like.size());
         view.move(0, 420);
         QHash<QString, QTreeWidgetItem*> made;
@@ -328,11 +333,14 @@ void BM_DeleteFirstHalfTicked(benchmark::State& state) {
 }
 BENCHMARK(BM_DeleteFirstHalfTicked)->Apply(AtScale);
 
-// A bare grid where the summary table stands, filled with the same cells.
+// A bare grid laid out as the summary table, filled with the same cells.
 class BareGrid {
   public:
     explicit BareGrid(const QTableWidget& like) {
         grid.setColumnCount(4);
+        const int widths[] = {140, 114, 110, 120};
+        for (int c = 0; c < 4; ++c)
+            grid.setColumnWidth(c, widths[c]);
         grid.horizontalHeader()->hide();
         grid.verticalHeader()->hide();
         grid.verticalHeader()->setDefaultSectionSize(28);
@@ -345,9 +353,19 @@ class BareGrid {
         const int n = list.topLevelItemCount();
         grid.setRowCount(n + 3);
         grid.setSpan(0, 0, 1, 4);
-        grid.setItem(0, 0, new QTableWidgetItem(QStringLiteral("title")));
-        for (int c = 0; c < 4; ++c)
-            grid.setItem(1, c, new QTableWidgetItem(list.headerItem()->text(c)));
+        QFont big;
+        big.setPointSize(20);
+        auto* title = new QTableWidgetItem(QStringLiteral("材料汇总报表"));
+        title->setFont(big);
+        grid.setItem(0, 0, title);
+        big.setPointSize(16);
+        for (int c = 0; c < 4; ++c) {
+            auto* header = new QTableWidgetItem(list.headerItem()->text(c));
+            header->setFont(big);
+            grid.setItem(1, c, header);
+        }
+        grid.setRowHeight(0, 40);
+        grid.setRowHeight(1, 32);
         for (int i = 0; i < n; ++i) {
             const QTreeWidgetItem* line = list.topLevelItem(i);
             for (int c = 0; c < 4; ++c)
