@@ -34,7 +34,6 @@
 #include <limits>
 #include <optional>
 #include <random>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -224,9 +223,6 @@ class RandomActions : public MainWindowTest, public ::testing::WithParamInterfac
     // As Type does, but a key may end the program: the keys stop when the box goes.
     void type(QLineEdit* box, const QString& text) {
         note(QStringLiteral("type \"") + text.left(24) + QStringLiteral("\" into ") + box->objectName());
-        // A weight box that takes typing gives the list what was typed (C, Z and rail pages).
-        if (box->objectName().contains(U("重量")))
-            typedWeights.insert(text);
         const QPointer<QLineEdit> guard(box);
         ClickInto(box);
         if (guard)
@@ -256,7 +252,6 @@ class RandomActions : public MainWindowTest, public ::testing::WithParamInterfac
     std::minstd_rand dialogRng;
     std::vector<QString> inputs = Inputs();
     std::deque<std::string> log;
-    std::set<QString> typedWeights;
     const bool altKeysRace = GetParam().altKeysRace;
 };
 
@@ -497,8 +492,10 @@ void RandomActions::check(const std::vector<Line>& before, bool mayDelete, bool 
 
     const std::vector<Line> after = lines();
     for (const Line& line : after) {
-        EXPECT_TRUE(IsNumberText(line.texts[2]) || typedWeights.contains(line.texts[2]))
-            << "line weight " << line.texts[2].toStdString();
+        // The total reads every weight a line shows, a typed one too.
+        const std::optional<double> weight = ReadNumber(line.texts[2].toStdString());
+        EXPECT_TRUE(line.texts[2].isEmpty() || (weight && std::isfinite(*weight)))
+            << "line weight \"" << line.texts[2].toStdString() << "\"";
         const QString size = line.texts[1];
         EXPECT_TRUE(IsNumberText(size.left(size.size() - 1))) << "line size " << size.toStdString();
     }
@@ -580,9 +577,20 @@ TEST_P(RandomActions, KeepTheInvariants) {
     Settle();
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, RandomActions,
-                         ::testing::Values(Run{1, false}, Run{2, false}, Run{3, false}, Run{4, false},
-                                           Run{5, true}, Run{6, true}),
+// The seeds of every run; QV_RANDOM_SEEDS=215,324 runs those instead, each both
+// waiting for and racing the Alt keys.
+std::vector<Run> Runs() {
+    const QString seeds = qEnvironmentVariable("QV_RANDOM_SEEDS");
+    if (seeds.isEmpty())
+        return {{1, false}, {2, false}, {3, false}, {4, false}, {5, true}, {6, true}};
+    std::vector<Run> runs;
+    for (const QString& seed : seeds.split(QLatin1Char(','), Qt::SkipEmptyParts))
+        for (const bool race : {false, true})
+            runs.push_back({seed.trimmed().toUInt(), race});
+    return runs;
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, RandomActions, ::testing::ValuesIn(Runs()),
                          [](const ::testing::TestParamInfo<Run>& info) {
                              return "seed" + std::to_string(info.param.seed) +
                                     (info.param.altKeysRace ? "AltKeysRacing" : "");

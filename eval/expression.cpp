@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstddef>
 #include <iterator>
+#include <string>
 #include <vector>
 
 namespace qv {
@@ -117,10 +118,59 @@ Failure ApplyTrigonometry(std::string& text) {
     return Failure::None;
 }
 
+__extension__ typedef __int128 Int128;
+
+// The double whose text shows the integer's first 15 digits right: the integer itself where a
+// double holds it, else the nearest 15-digit decimal (ties to even, as the text of an exact double
+// rounds). The nearest double would be rounded a second time by the text.
+double IntegerToDouble(Int128 q) {
+    const auto nearest = static_cast<double>(q);
+    if (static_cast<Int128>(nearest) == q) {
+        return nearest;
+    }
+    const bool negative = q < 0;
+    std::string digits;
+    for (Int128 rest = q; rest != 0; rest /= 10) {
+        const auto digit = static_cast<int>(rest % 10);
+        digits += static_cast<char>('0' + (negative ? -digit : digit));
+    }
+    std::reverse(digits.begin(), digits.end());
+    constexpr std::size_t Kept = 15;
+    const char first = digits[Kept];
+    const bool beyondHalf = digits.find_first_not_of('0', Kept + 1) != std::string::npos;
+    const bool odd = (digits[Kept - 1] - '0') % 2 != 0;
+    std::fill(digits.begin() + Kept, digits.end(), '0');
+    if (first > '5' || (first == '5' && (beyondHalf || odd))) {
+        std::size_t i = Kept;
+        while (i > 0 && digits[i - 1] == '9') {
+            digits[--i] = '0';
+        }
+        if (i == 0) {
+            digits.insert(digits.begin(), '1');
+        } else {
+            ++digits[i - 1];
+        }
+    }
+    const double magnitude = TextToNumber(digits);
+    return negative ? -magnitude : magnitude;
+}
+
 // "\" and "%" work on the operands rounded half away from zero; the quotient is truncated and the
-// remainder takes the sign of the dividend, as in classic BASIC.
+// remainder takes the sign of the dividend, as in classic BASIC. Operands within 128 bits divide
+// exactly; beyond, the quotient is rounded once and truncated.
 double IntegerDivide(double a, double b) {
-    return (a - std::fmod(a, b)) / b;
+    constexpr double Wide = 0x1p127;
+    if (std::fabs(a) < Wide && std::fabs(b) < Wide) {
+        return IntegerToDouble(static_cast<Int128>(a) / static_cast<Int128>(b));
+    }
+    double q = std::trunc(a / b);
+    // A quotient just below an integer may have been rounded up to it: then the remainder takes the
+    // other sign. Larger quotients are integers already.
+    const double rest = std::fma(-q, b, a);
+    if (std::fabs(q) < 0x1p53 && rest != 0 && std::signbit(rest) != std::signbit(a)) {
+        q -= std::signbit(a) == std::signbit(b) ? 1 : -1;
+    }
+    return q;
 }
 
 Failure Operate(char op, double left, double right, double& result) {

@@ -232,6 +232,34 @@ TEST(Expression, IntegerDivisionAndRemainderRoundOperandsFirst) {
     }
 }
 
+// Above 2^53 a double holds only some integers: the quotient shown must be the
+// exact one's first 15 digits, not those of a double rounded twice. The operands
+// are the doubles their texts read as.
+TEST(Expression, IntegerDivisionShowsTheExactQuotientAbove2To53) {
+    const struct {
+        const char* input;
+        const char* exact;
+        const char* shown;
+    } cases[] = {
+        {"2222229222222382222782\\222229", "9999726508342215", "9999726508342220"},
+        {"305861220905221471\\7", "43694460129317348", "43694460129317300"},
+        {"2517351857497514911\\6", "419558642916252501", "419558642916253000"},
+        {"-6817669887855020879794\\82863", "-82276406693639148", "-82276406693639100"},
+        {"-5247593958882401319533\\5428", "-966763809668828492", "-966763809668828000"},
+        {"6549408819488569344314\\-9", "-727712091054285462641", "-727712091054285000000"},
+        {"258878381803906899845421022644\\3658", "70770470695436550589619001", "70770470695436600000000000"},
+        // Beyond 128 bits.
+        {"10000000000000000000000000000000000000000\\3", "3333333333333333434595342809001222296917",
+         "3333333333333330000000000000000000000000"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.input);
+        const Outcome out = Evaluate(c.input);
+        ASSERT_TRUE(out.ok) << out.error;
+        EXPECT_EQ(NumberToText(out.value), c.shown) << "exact quotient " << c.exact;
+    }
+}
+
 TEST(Expression, Failures) {
     const struct {
         const char* input;

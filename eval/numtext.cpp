@@ -131,6 +131,10 @@ std::string WritePlain(const Decimal& d) {
 } // namespace
 
 double TextToNumber(std::string_view text) {
+    return ReadNumber(text).value_or(0.0);
+}
+
+std::optional<double> ReadNumber(std::string_view text) {
     std::size_t i = 0;
     const std::size_t n = text.size();
     bool negative = false;
@@ -148,7 +152,7 @@ double TextToNumber(std::string_view text) {
         }
     }
     if (i != n || digits == 0) {
-        return 0.0;
+        return std::nullopt;
     }
     double value = 0.0;
     const auto res = std::from_chars(text.data(), text.data() + n, value, std::chars_format::fixed);
@@ -158,7 +162,7 @@ double TextToNumber(std::string_view text) {
         return negative ? -magnitude : magnitude;
     }
     if (res.ec != std::errc() || res.ptr != text.data() + n) {
-        return 0.0;
+        return std::nullopt;
     }
     return value;
 }

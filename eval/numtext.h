@@ -4,6 +4,7 @@
 // All of them ignore the C locale: the point is always ".", there is never an
 // exponent and never a grouping separator.
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -17,6 +18,8 @@ inline constexpr double RealTolerance = 1e-7;
 // a second point, an exponent or trailing characters, gives 0; so does the empty text.
 // A decimal too large for a double gives +/-infinity, one too small gives +/-0.
 double TextToNumber(std::string_view text);
+// The same reading, telling a text that is no plain decimal (none) from one that reads as 0.
+std::optional<double> ReadNumber(std::string_view text);
 
 // The value rounded to 15 significant digits as a plain decimal: no exponent, no trailing zeros,
 // no trailing point, never "-0". Where the nearest such decimal would lie beyond the largest

@@ -26,6 +26,7 @@ TEST(TextToNumber, ReadsPlainDecimals) {
     };
     for (const auto& c : cases) {
         EXPECT_EQ(TextToNumber(c.text), c.value) << c.text;
+        EXPECT_EQ(ReadNumber(c.text), c.value) << c.text;
     }
 }
 
@@ -33,6 +34,7 @@ TEST(TextToNumber, AnythingButAPlainDecimalIsZero) {
     for (const char* text : {"", "abc", "1.2.3", " 5", "5 ", "+5", "1e5", "-", ".", "-.", "--5", "5-", "1,5",
                              "0x10", "inf", "nan", "7.85kg", "\xe5\x8d\x81"}) {
         EXPECT_EQ(TextToNumber(text), 0.0) << '"' << text << '"';
+        EXPECT_FALSE(ReadNumber(text)) << '"' << text << '"';
     }
 }
 

@@ -10,9 +10,12 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QTreeWidget>
 
+#include <algorithm>
 #include <functional>
+#include <string>
 
 namespace qv::test {
 namespace {
@@ -60,40 +63,59 @@ struct Piece {
     const char* weightField;
     const char* size; // the calculation size column
     bool remark;
+    const char* length; // the box typed last: the length, a plate size or the diameter
 };
 
 // Material 10, "不锈钢(1Cr18Ni9)", goes on every line whose weight follows the density.
 const Piece Pieces[] = {
+    {"HCatalogue", 0,
+     [](AddRulesTest& t) {
+         auto* series = t.find<QComboBox>("主框H98");
+         Pick(series, series->findText(U("HW 100*100")));
+         t.type("长度热H", "6");
+     },
+     "型材规格H", "重量热H", "6m", false, "长度热H"},
+    {"HUser", 0,
+     [](AddRulesTest& t) {
+         SwitchTab(t.find<QTabWidget>("热轧夹H"), 2);
+         t.pickMaterial(10);
+         t.type("定义高H", "200");
+         t.type("定义宽H", "100");
+         t.type("定义腹板H", "6");
+         t.type("定义翼缘H", "10");
+         t.type("定义长度H", "6");
+     },
+     "自定义截面H", "定义重量H", "6m", true, "定义长度H"},
     {"IBeam", 1,
      [](AddRulesTest& t) {
          t.pickItem("普工表", 0);
          t.type("计算长度I", "6");
      },
-     "型材规格I", "重量总计I", "6m", false},
+     "型材规格I", "重量总计I", "6m", false, "计算长度I"},
     {"Channel", 2,
      [](AddRulesTest& t) {
          t.pickItem("普槽表", 2);
          t.type("计算长度C", "2.5");
      },
-     "型材规格C", "重量总计C", "2.5m", false},
+     "型材规格C", "重量总计C", "2.5m", false, "计算长度C"},
     {"Angle", 3,
      [](AddRulesTest& t) {
          t.pickItem("等角表", 0);
          t.type("计算长度L", "3");
      },
-     "型材规格L", "重量总计L", "3m", false},
+     "型材规格L", "重量总计L", "3m", false, "计算长度L"},
     {"Rail", 15,
      [](AddRulesTest& t) {
          t.pickItem("轨道表", 1);
          t.type("轨道长度", "12");
      },
-     "型材规格轨道", "轨道重量", "12m", false},
+     "型材规格轨道", "轨道重量", "12m", false, "轨道长度"},
     {"TeeCatalogue", 4,
      [](AddRulesTest& t) {
          t.pickCombo("主框T98", 0);
          t.type("长度T", "1+5");
      },
-     "型材规格T", "重量T", "6m", false},
+     "型材规格T", "重量T", "6m", false, "长度T"},
     {"TeeUser", 4,
      [](AddRulesTest& t) {
          SwitchTab(t.find<QTabWidget>("热轧夹T"), 2);
@@ -104,7 +126,7 @@ const Piece Pieces[] = {
          t.type("热轧翼缘T", "12");
          t.type("长度T", "3");
      },
-     "型材规格T", "重量T", "3m", true},
+     "型材规格T", "重量T", "3m", true, "长度T"},
     {"Box", 5,
      [](AddRulesTest& t) {
          t.pickMaterial(10);
@@ -114,7 +136,7 @@ const Piece Pieces[] = {
          t.type("翼缘X", "16");
          t.type("长度X", "6");
      },
-     "型材规格X", "重量X", "6m", true},
+     "型材规格X", "重量X", "6m", true, "长度X"},
     {"Cross", 6,
      [](AddRulesTest& t) {
          t.pickMaterial(10);
@@ -124,7 +146,7 @@ const Piece Pieces[] = {
          t.type("翼缘S", "12");
          t.type("长度S", "2");
      },
-     "型材规格S", "重量S", "2m", true},
+     "型材规格S", "重量S", "2m", true, "长度S"},
     {"CSection", 7,
      [](AddRulesTest& t) {
          t.pickMaterial(10);
@@ -134,7 +156,7 @@ const Piece Pieces[] = {
          t.type("壁厚CC", "3");
          t.type("长度CC", "6");
      },
-     "型材规格CC", "重量CC", "6m", true},
+     "型材规格CC", "重量CC", "6m", true, "长度CC"},
     {"ZSection", 8,
      [](AddRulesTest& t) {
          t.pickMaterial(10);
@@ -144,7 +166,7 @@ const Piece Pieces[] = {
          t.type("壁厚Z", "3");
          t.type("长度Z", "6");
      },
-     "型材规格Z", "重量Z", "6m", true},
+     "型材规格Z", "重量Z", "6m", true, "长度Z"},
     {"Tube", 9,
      [](AddRulesTest& t) {
          t.pickMaterial(10);
@@ -152,14 +174,14 @@ const Piece Pieces[] = {
          t.type("圆管T", "4");
          t.type("圆管长度", "6");
      },
-     "型材规格Y", "圆管重量", "6m", true},
+     "型材规格Y", "圆管重量", "6m", true, "圆管长度"},
     {"Bar", 10,
      [](AddRulesTest& t) {
          t.pickMaterial(10);
          t.type("圆钢D", "20");
          t.type("圆钢长度", "6");
      },
-     "型材规格G", "圆钢重量", "6m", true},
+     "型材规格G", "圆钢重量", "6m", true, "圆钢长度"},
     {"PlateLengthWidth", 11,
      [](AddRulesTest& t) {
          t.pickMaterial(10);
@@ -167,7 +189,7 @@ const Piece Pieces[] = {
          t.type("普板长", "2000");
          t.type("普板宽", "1000");
      },
-     "型材规格普板", "普板重量", "2㎡", true},
+     "型材规格普板", "普板重量", "2㎡", true, "普板宽"},
     {"PlateArea", 11,
      [](AddRulesTest& t) {
          t.click("普板面积模式");
@@ -175,7 +197,7 @@ const Piece Pieces[] = {
          t.type("普板厚", "10");
          t.type("普板面积", "1500000");
      },
-     "型材规格普板", "普板重量", "1.5㎡", true},
+     "型材规格普板", "普板重量", "1.5㎡", true, "普板面积"},
     {"RectTube", 12,
      [](AddRulesTest& t) {
          t.pickMaterial(10);
@@ -184,13 +206,13 @@ const Piece Pieces[] = {
          t.type("矩形厚", "4");
          t.type("矩形长度", "6");
      },
-     "型材规格矩形", "矩形重量", "6m", true},
+     "型材规格矩形", "矩形重量", "6m", true, "矩形长度"},
     {"SolidSphere", 13,
      [](AddRulesTest& t) {
          t.pickMaterial(10);
          t.type("球直径", "100");
      },
-     "型材规格球", "球重量", "", true},
+     "型材规格球", "球重量", "", true, "球直径"},
     {"HollowSphere", 13,
      [](AddRulesTest& t) {
          t.click("空心球");
@@ -198,21 +220,21 @@ const Piece Pieces[] = {
          t.type("球直径", "100");
          t.type("空心球厚", "10");
      },
-     "型材规格球", "球重量", "", true},
+     "型材规格球", "球重量", "", true, "空心球厚"},
     {"ChequeredLengthWidth", 14,
      [](AddRulesTest& t) {
          t.type("花纹长", "2000");
          t.type("花纹宽", "1000");
          t.pickCombo("圆豆板表", 0);
      },
-     "型材规格花纹", "花纹重量", "2㎡", false},
+     "型材规格花纹", "花纹重量", "2㎡", false, "花纹宽"},
     {"ChequeredArea", 14,
      [](AddRulesTest& t) {
          t.click("花纹面积模式");
          t.type("花纹面积", "2500000");
          t.pickCombo("圆豆板表", 1);
      },
-     "型材规格花纹", "花纹重量", "2.5㎡", false},
+     "型材规格花纹", "花纹重量", "2.5㎡", false, "花纹面积"},
 };
 
 TEST_F(AddRulesTest, EveryPageAddsItsPieceFromItsOwnFields) {
@@ -230,6 +252,63 @@ TEST_F(AddRulesTest, EveryPageAddsItsPieceFromItsOwnFields) {
         EXPECT_EQ(line(0), (std::vector<QString>{spec, U(piece.size), weight,
                                                  piece.remark ? U("不锈钢(1Cr18Ni9)") : QString()}));
     }
+}
+
+// Alt+A leaves the focus in the box just typed into: the box's edit must be
+// committed first, as when a click on the button takes the focus away, or the
+// line carries the size of one piece and the weight of another.
+TEST_F(AddRulesTest, AltAAddsTheLineAClickAddsFromTheSameTyping) {
+    auto* addButton = find<QPushButton>("添加汇总");
+    for (const Piece& piece : Pieces) {
+        SCOPED_TRACE(piece.name);
+        open(0);
+        open(piece.page);
+        piece.fill(*this);
+        auto* box = find<QLineEdit>(piece.length);
+        const bool length = qobject_cast<toolkit::LengthEdit*>(box) != nullptr;
+        if (length) {
+            Type(box, U("3"));
+            PressEnter(box); // the weight shown is that of 3, not of what is typed next
+        }
+        const QString typed = length ? U("2000*3.004") : U("12");
+        find<QTreeWidget>("报表框")->clear();
+        Type(box, typed);
+        ASSERT_EQ(QApplication::focusWidget(), box);
+        {
+            MessageCatcher catcher;
+            QTest::keyClick(box, Qt::Key_A, Qt::AltModifier);
+            QTRY_VERIFY(!addButton->isDown()); // the key clicks the button a moment later
+            Settle();
+            ASSERT_EQ(catcher.messages().size(), 0u) << "refused";
+        }
+        ASSERT_EQ(find<QTreeWidget>("报表框")->topLevelItemCount(), 1);
+        const std::vector<QString> byKey = line(0);
+        EXPECT_EQ(byKey.at(2), text(piece.weightField)) << "the weight after the commit";
+        if (length) {
+            EXPECT_EQ(text(piece.length), U("6008")) << "the length committed";
+        }
+
+        Type(box, typed);
+        ASSERT_EQ(add(), 0u);
+        ASSERT_EQ(find<QTreeWidget>("报表框")->topLevelItemCount(), 2);
+        EXPECT_EQ(line(0), line(1)) << "the click's line equals the key's";
+        EXPECT_EQ(line(0), byKey);
+    }
+}
+
+// Folded away, the panel still takes its Alt keys, and the commit comes first there too.
+TEST_F(AddRulesTest, AltAWhileFoldedAddsTheCommittedPiece) {
+    ASSERT_EQ(window->width(), FoldedWindowWidth);
+    auto* series = find<QComboBox>("主框H98");
+    Pick(series, series->findText(U("HW 100*100")));
+    auto* length = find<QLineEdit>("长度热H");
+    Type(length, U("1+5"));
+    MessageCatcher catcher;
+    QTest::keyClick(length, Qt::Key_A, Qt::AltModifier);
+    QTRY_VERIFY(!find<QPushButton>("添加汇总")->isDown());
+    Settle();
+    EXPECT_EQ(catcher.messages().size(), 0u);
+    EXPECT_EQ(line(0), (std::vector<QString>{U("HW 100*100(98版)"), U("6m"), U("103.2"), QString()}));
 }
 
 struct Refusal {
@@ -307,6 +386,77 @@ TEST_F(AddRulesTest, IncompletePiecesAreRefused) {
         refusal.fill(*this);
         EXPECT_EQ(add(), refusal.refused ? 1u : 0u);
         EXPECT_EQ(find<QTreeWidget>("报表框")->topLevelItemCount(), refusal.refused ? 0 : 1);
+    }
+}
+
+// The rail, C and Z pages let the user type over the weight. The line takes the
+// weight without the blanks around it, and only one that the summary's total
+// counts as shown; any other text is refused like an incomplete piece.
+TEST_F(AddRulesTest, ATypedWeightGoesInOnlyAsTheNumberTheTotalCounts) {
+    const struct {
+        const char* typed;
+        const char* line; // null: refused
+        const char* total;
+    } weights[] = {
+        {"54 ", "54", "54"},
+        {" 54", "54", "54"},
+        {"5 4", nullptr, nullptr},
+        {"54kg", nullptr, nullptr},
+        {"0.0", "0.0", "0"},
+        {"-3", "-3", "-3"},
+        {"1e2", nullptr, nullptr},
+        {"10.064", "10.064", "10.06"},
+        {"  ", "", "0"},
+        {"", "", "0"},
+        {"+5", nullptr, nullptr},
+        {"５４", nullptr, nullptr},
+        {"100000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000"
+         "0000000"
+         "000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000"
+         "0000000"
+         "000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000"
+         "0000000"
+         "0000000000000000000",
+         nullptr, nullptr},
+    };
+    const struct {
+        const char* name;
+        const char* piece; // the piece of Pieces filled in first
+        const char* length;
+        const char* weight;
+    } pages[] = {
+        {"Rail", "Rail", "轨道长度", "轨道重量"},
+        {"CSection", "CSection", "长度CC", "重量CC"},
+        {"ZSection", "ZSection", "长度Z", "重量Z"},
+    };
+    for (const auto& page : pages) {
+        const Piece& piece = *std::find_if(std::begin(Pieces), std::end(Pieces),
+                                           [&](const Piece& p) { return std::string(p.name) == page.piece; });
+        open(0);
+        open(piece.page);
+        piece.fill(*this);
+        PressEnter(find<QLineEdit>(page.length)); // the commit writes the weight, typed over next
+        for (const auto& w : weights) {
+            SCOPED_TRACE(std::string(page.name) + ", typed \"" + w.typed + "\"");
+            find<QTreeWidget>("报表框")->clear();
+            type(page.weight, w.typed);
+            ASSERT_EQ(text(page.weight), U(w.typed)) << "the box takes the typing";
+            if (!w.line) {
+                MessageCatcher catcher;
+                Click(find<QPushButton>("添加汇总"));
+                ASSERT_EQ(catcher.messages().size(), 1u);
+                EXPECT_EQ(catcher.messages()[0].text, U("参数不完整或不正确，请核实！"));
+                EXPECT_EQ(catcher.messages()[0].title, U("参数错误"));
+                EXPECT_EQ(find<QTreeWidget>("报表框")->topLevelItemCount(), 0);
+                continue;
+            }
+            ASSERT_EQ(add(), 0u);
+            EXPECT_EQ(line(0).at(2), U(w.line));
+            Click(find<QPushButton>("全部汇总"));
+            const QTableWidgetItem* total = find<QTableWidget>("汇总表")->item(3, 2);
+            EXPECT_EQ(total ? total->text() : QString(), U(w.total));
+            Click(find<QPushButton>("关闭表格"));
+        }
     }
 }
 

@@ -18,6 +18,8 @@
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QScopedValueRollback>
+#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QStyledItemDelegate>
 #include <QTableWidget>
@@ -159,6 +161,17 @@ ReportPanel::ReportPanel(RuleSource currentRule, MaterialSource currentMaterial,
 
     connectAction(addButton, &ReportPanel::onAddToMaterialListClicked);
     connect(list, &QTreeWidget::itemChanged, this, &ReportPanel::onMaterialListCheckChanged);
+    // Lines put in, taken out or moved from outside the panel: its index of them is void.
+    QAbstractItemModel* model = list->model();
+    const auto changedFromOutside = [this] {
+        if (!arranging)
+            lines.valid = false;
+    };
+    connect(model, &QAbstractItemModel::rowsInserted, this, changedFromOutside);
+    connect(model, &QAbstractItemModel::rowsRemoved, this, changedFromOutside);
+    connect(model, &QAbstractItemModel::rowsMoved, this, changedFromOutside);
+    connect(model, &QAbstractItemModel::layoutChanged, this, changedFromOutside);
+    connect(model, &QAbstractItemModel::modelReset, this, changedFromOutside);
     connectAction(selectAll, &ReportPanel::onSelectAllClicked);
     connectAction(deleteButton, &ReportPanel::onDeleteCheckedClicked);
     connectAction(buildButton, &ReportPanel::onBuildSummaryClicked);
@@ -170,13 +183,23 @@ ReportPanel::ReportPanel(RuleSource currentRule, MaterialSource currentMaterial,
     connectAction(excelButton, &ReportPanel::onToExcelClicked);
 }
 
+// The list goes after the panel's own members: it must not report to them then.
+ReportPanel::~ReportPanel() {
+    list->model()->disconnect(this);
+    list->disconnect(this);
+}
+
 // A mnemonic clicks its button a moment after the key, and a mode switch or a
 // table window hiding the main window may come between: a click acts only on a
-// button that is shown, in a shown window, and enabled when it lands.
+// button that is shown, in a shown window, and enabled when it lands. The key
+// leaves the focus in the input it was pressed in, so that input's edit is
+// committed first, as a mouse click on the button would have it.
 void ReportPanel::connectAction(QAbstractButton* button, void (ReportPanel::*handler)()) {
     connect(button, &QAbstractButton::clicked, this, [this, button, handler] {
-        if (button->isVisible() && button->isEnabled())
+        if (button->isVisible() && button->isEnabled()) {
+            toolkit::CommitPendingEdit(window());
             (this->*handler)();
+        }
     });
 }
 
@@ -202,6 +225,12 @@ void ReportPanel::onAddToMaterialListClicked() {
                 product *= TextToNumber(factor.toStdString());
             // A product that is not a number (an overflowing factor times 0) is no valid piece either.
             valid = std::abs(product) > RealTolerance;
+        }
+        // The total reads the weight as a plain number: the line takes only one it counts as shown.
+        const QString weight = rule->weight.trimmed();
+        if (!weight.isEmpty()) {
+            const std::optional<double> value = ReadNumber(weight.toStdString());
+            valid = valid && value && std::isfinite(*value);
         }
         if (!valid) {
             if (!toolkit::ShowMessage(window(), U("参数不完整或不正确，请核实！"), U("参数错误")))
@@ -236,25 +265,70 @@ void ReportPanel::onAddToMaterialListClicked() {
                 const std::string_view name = MaterialTable()[static_cast<std::size_t>(material)].name;
                 remark = QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
             }
-            added = QStringList{rule->spec, size, rule->weight, remark};
+            added = QStringList{rule->spec, size, weight, remark};
         }
     }
     insertSorted(added);
 }
 
-MaterialLine::MaterialLine(const QStringList& texts)
-    : QTreeWidgetItem(texts, Type), key(Utf8ToGbk(texts.value(0).toStdString())) {
-    setFlags(flags() | Qt::ItemIsUserCheckable);
-    setCheckState(0, Qt::Unchecked);
+void LineIndex::add(const std::string& key) {
+    if (++keyCounts[key] == 2)
+        repeated.insert(key);
 }
 
-// The copies are taken first: the write reports the change to the list's handlers.
+void LineIndex::remove(const std::string& key) {
+    const auto count = keyCounts.find(key);
+    if (count == keyCounts.end())
+        return;
+    if (--count->second < 2)
+        repeated.erase(key);
+    if (count->second == 0)
+        keyCounts.erase(count);
+}
+
+// The base item keeps four empty columns, so that the view counts them.
+MaterialLine::MaterialLine(const QStringList& texts)
+    : QTreeWidgetItem(QStringList(ListColumns, QString()), Type),
+      key(Utf8ToGbk(texts.value(0).toStdString())) {
+    for (int c = 0; c < ListColumns; ++c)
+        this->texts[static_cast<std::size_t>(c)] = texts.value(c);
+    setFlags(flags() | Qt::ItemIsUserCheckable);
+}
+
+QVariant MaterialLine::data(int column, int role) const {
+    if (column >= 0 && column < ListColumns && (role == Qt::DisplayRole || role == Qt::EditRole))
+        return texts[static_cast<std::size_t>(column)];
+    if (column == 0 && role == Qt::CheckStateRole)
+        return static_cast<int>(tick ? Qt::Checked : Qt::Unchecked);
+    return QTreeWidgetItem::data(column, role);
+}
+
+// A text or tick written from outside the panel: a new spec text may break the
+// order the panel keeps, a tick changes its count.
 void MaterialLine::setData(int column, int role, const QVariant& value) {
-    if (column == 0 && (role == Qt::DisplayRole || role == Qt::EditRole))
-        key = Utf8ToGbk(value.toString().toStdString());
-    else if (column == 0 && role == Qt::CheckStateRole)
-        tick = value.toInt() == Qt::Checked;
-    QTreeWidgetItem::setData(column, role, value);
+    const bool counted = index && treeWidget();
+    if (column >= 0 && column < ListColumns && (role == Qt::DisplayRole || role == Qt::EditRole)) {
+        QString& text = texts[static_cast<std::size_t>(column)];
+        if (text == value.toString())
+            return;
+        text = value.toString();
+        if (column == 0) {
+            key = Utf8ToGbk(text.toStdString());
+            if (counted)
+                index->valid = false;
+        }
+    } else if (column == 0 && role == Qt::CheckStateRole) {
+        const bool now = value.toInt() == Qt::Checked;
+        if (tick == now)
+            return;
+        tick = now;
+        if (counted)
+            index->ticked += now ? 1 : -1;
+    } else {
+        QTreeWidgetItem::setData(column, role, value);
+        return;
+    }
+    emitDataChanged();
 }
 
 bool MaterialLine::operator<(const QTreeWidgetItem& other) const {
@@ -271,6 +345,43 @@ bool Ticked(const QTreeWidgetItem* item) {
     return item->checkState(0) == Qt::Checked;
 }
 
+// Where the current line, the selected cells and the scrolled view stand, by
+// position: the sort moves texts only, so these stay where they are.
+struct Positions {
+    int currentRow = -1;
+    int currentColumn = 0;
+    std::vector<std::pair<int, int>> cells;
+    int scrolled = 0;
+
+    static Positions Of(const QTreeWidget* list) {
+        const QItemSelectionModel* selection = list->selectionModel();
+        Positions at;
+        at.scrolled = list->verticalScrollBar()->value();
+        if (const QModelIndex current = selection->currentIndex(); current.isValid()) {
+            at.currentRow = current.row();
+            at.currentColumn = current.column();
+        }
+        for (const QModelIndex& index : selection->selectedIndexes())
+            at.cells.emplace_back(index.row(), index.column());
+        return at;
+    }
+    bool reachesTo(int row) const {
+        return currentRow >= row ||
+               std::any_of(cells.begin(), cells.end(), [row](const auto& cell) { return cell.first >= row; });
+    }
+    void restore(QTreeWidget* list) const {
+        QItemSelectionModel* selection = list->selectionModel();
+        const QAbstractItemModel* model = list->model();
+        QItemSelection selected;
+        for (const auto& [row, column] : cells)
+            selected.select(model->index(row, column), model->index(row, column));
+        selection->select(selected, QItemSelectionModel::ClearAndSelect);
+        selection->setCurrentIndex(currentRow >= 0 ? model->index(currentRow, currentColumn) : QModelIndex(),
+                                   QItemSelectionModel::NoUpdate);
+        list->verticalScrollBar()->setValue(scrolled); // a new current line scrolls the view to it
+    }
+};
+
 } // namespace
 
 // The line at an index, as the panel's own kind: a line put into the list
@@ -283,82 +394,171 @@ MaterialLine* ReportPanel::line(int index) {
     for (int c = 0; c < ListColumns; ++c)
         texts.append(item->text(c));
     auto* own = new MaterialLine(texts);
-    own->setCheckState(0, item->checkState(0));
+    own->tick = item->checkState(0) == Qt::Checked;
     delete list->takeTopLevelItem(index);
     list->insertTopLevelItem(index, own);
     return own;
 }
 
-// The list's rule is: append the line, then sort the whole list by
-// spec text, moving texts only: check boxes and the selection stay at
-// their positions. Here the new line goes straight to its place and the lines
-// of reversed runs of equal spec texts move themselves, in one step; the
-// ticks and the selection are put back where they were, and only those that
-// differ are written. The list was sorted after the last add, so the order
-// costs one pass. No pending events run in here, so no other handler can
-// change the list between its reading and its moving.
+// Only while the index is valid, when every line is the panel's own.
+MaterialLine* ReportPanel::lineAt(int row) const {
+    return static_cast<MaterialLine*>(list->topLevelItem(row));
+}
+
+// The first line whose spec key is not before the given one.
+int ReportPanel::lowerBound(const std::string& key) const {
+    int first = 0;
+    int count = list->topLevelItemCount();
+    while (count > 0) {
+        const int half = count / 2;
+        if (CompareGbkBytes(lineAt(first + half)->key, key) < 0) {
+            first += half + 1;
+            count -= half + 1;
+        } else {
+            count = half;
+        }
+    }
+    return first;
+}
+
+// Lines whose texts or ticks the panel wrote itself are shown anew in one
+// step, not line by line; they are no check changes for the list's handlers.
+void ReportPanel::showChanged(int first, int last, bool texts) {
+    if (first > last)
+        return;
+    QAbstractItemModel* model = list->model();
+    const QSignalBlocker quiet(list);
+    if (texts)
+        emit model->dataChanged(model->index(first, 0), model->index(last, ListColumns - 1),
+                                {Qt::DisplayRole, Qt::EditRole});
+    else
+        emit model->dataChanged(model->index(first, 0), model->index(last, 0), {Qt::CheckStateRole});
+}
+
+void ReportPanel::reindex() {
+    lines = LineIndex{};
+    for (int i = 0; i < list->topLevelItemCount(); ++i) {
+        MaterialLine* each = line(i);
+        each->index = &lines;
+        lines.add(each->key);
+        lines.ticked += each->tick ? 1 : 0;
+    }
+    lines.valid = true;
+}
+
+// The list's rule is: append the line, then sort the whole list by spec text,
+// moving texts only: check boxes, the current line and the selection stay at
+// their positions. The list was so sorted after the last add, so every run of
+// equal spec texts is reversed and the new line goes first among those equal
+// to it: one binary search and one insert, and the lines of the runs trade
+// their texts. No pending events run in here, so no other handler can change
+// the list between its reading and its moving.
 void ReportPanel::insertSorted(const std::optional<QStringList>& added) {
-    const QSignalBlocker quiet(list); // ticks written here are no check changes
-    const int old = list->topLevelItemCount();
     auto* line = added ? new MaterialLine(*added) : nullptr;
-    const int n = old + (line ? 1 : 0);
-    if (n < 2) {
-        if (line)
-            list->addTopLevelItem(line);
+    const QScopedValueRollback<bool> own(arranging, true);
+    const QSignalBlocker quiet(list); // ticks written here are no check changes
+    if (!lines.valid) {
+        sortWholeList(line);
         return;
     }
-    std::vector<MaterialLine*> lines;
+    const int old = list->topLevelItemCount();
+    if (line) {
+        const int at = lowerBound(line->key);
+        const Positions before = Positions::Of(list);
+        list->insertTopLevelItem(at, line);
+        line->index = &lines;
+        lines.add(line->key);
+        // The lines from there on moved down one with their ticks: the ticks go back to their positions.
+        if (lines.ticked > 0) {
+            int first = old + 1;
+            int last = -1;
+            for (int k = at; k <= old; ++k) {
+                MaterialLine* here = lineAt(k);
+                const bool wanted = k < old && lineAt(k + 1)->tick;
+                if (here->tick != wanted) {
+                    here->tick = wanted;
+                    first = std::min(first, k);
+                    last = k;
+                }
+            }
+            showChanged(first, last, false);
+        }
+        if (before.reachesTo(at))
+            before.restore(list);
+    }
+    if (list->topLevelItemCount() < 2)
+        return;
+    for (const std::string& key : lines.repeated) {
+        int first = lowerBound(key);
+        const int end = first + lines.keyCounts.at(key);
+        if (line && key == line->key)
+            ++first;
+        if (end - first < 2)
+            continue;
+        for (int i = first, j = end - 1; i < j; ++i, --j)
+            std::swap(lineAt(i)->texts, lineAt(j)->texts);
+        showChanged(first, end - 1, true);
+    }
+}
+
+// The same rule for a list that lines from outside have changed: the whole
+// order is worked out, the lines move, and the ticks and the selection are put
+// back at their positions.
+void ReportPanel::sortWholeList(MaterialLine* added) {
+    const int old = list->topLevelItemCount();
+    const int n = old + (added ? 1 : 0);
+    if (n < 2) {
+        if (added)
+            list->addTopLevelItem(added);
+        reindex();
+        return;
+    }
+    std::vector<MaterialLine*> all;
     std::vector<std::string_view> keys;
     std::vector<bool> ticks;
-    lines.reserve(static_cast<std::size_t>(n));
+    all.reserve(static_cast<std::size_t>(n));
     keys.reserve(static_cast<std::size_t>(n));
     ticks.reserve(static_cast<std::size_t>(n));
     for (int i = 0; i < old; ++i) {
-        lines.push_back(this->line(i));
-        keys.emplace_back(lines.back()->sortKey());
-        ticks.push_back(lines.back()->ticked());
+        all.push_back(this->line(i));
+        keys.emplace_back(all.back()->sortKey());
+        ticks.push_back(all.back()->ticked());
     }
-    if (line) {
-        lines.push_back(line);
-        keys.emplace_back(line->sortKey());
+    if (added) {
+        all.push_back(added);
+        keys.emplace_back(added->sortKey());
         ticks.push_back(false); // the box of the line appended at the end
     }
     const std::vector<int> order = TextSortOrder(keys, true);
-    const int at = line ? static_cast<int>(std::find(order.begin(), order.end(), old) - order.begin()) : n;
+    const int at = added ? static_cast<int>(std::find(order.begin(), order.end(), old) - order.begin()) : n;
     bool moves = false;
     for (int k = 0; k < n; ++k) {
         const int from = order[static_cast<std::size_t>(k)];
-        lines[static_cast<std::size_t>(from)]->place = k;
+        all[static_cast<std::size_t>(from)]->place = k;
         if (from != old) // where the old lines stand once the new one is in
             moves = moves || (from < at ? from : from + 1) != k;
     }
 
-    QItemSelectionModel* selection = list->selectionModel();
-    const QModelIndex current = selection->currentIndex();
-    std::vector<std::pair<int, int>> selectedCells;
-    for (const QModelIndex& index : selection->selectedIndexes())
-        selectedCells.emplace_back(index.row(), index.column());
-    if (line)
-        list->insertTopLevelItem(at, line);
+    const Positions before = Positions::Of(list);
+    if (added)
+        list->insertTopLevelItem(at, added);
     if (moves)
         list->model()->sort(0, Qt::AscendingOrder);
 
+    int first = n;
+    int last = -1;
     for (int k = 0; k < n; ++k) {
-        MaterialLine* here = lines[static_cast<std::size_t>(order[static_cast<std::size_t>(k)])];
-        if (here->ticked() != ticks[static_cast<std::size_t>(k)])
-            here->setCheckState(0, ticks[static_cast<std::size_t>(k)] ? Qt::Checked : Qt::Unchecked);
-    }
-    if (current.isValid() || !selectedCells.empty()) {
-        QItemSelection cells;
-        for (const auto& [row, column] : selectedCells) {
-            const QModelIndex cell = list->model()->index(row, column);
-            cells.select(cell, cell);
+        MaterialLine* here = all[static_cast<std::size_t>(order[static_cast<std::size_t>(k)])];
+        if (here->tick != ticks[static_cast<std::size_t>(k)]) {
+            here->tick = ticks[static_cast<std::size_t>(k)];
+            first = std::min(first, k);
+            last = k;
         }
-        selection->select(cells, QItemSelectionModel::ClearAndSelect);
-        if (current.isValid())
-            selection->setCurrentIndex(list->model()->index(current.row(), current.column()),
-                                       QItemSelectionModel::NoUpdate);
     }
+    showChanged(first, last, false);
+    if (before.currentRow >= 0 || !before.cells.empty())
+        before.restore(list);
+    reindex();
 }
 
 void ReportPanel::onMaterialListCheckChanged() {
@@ -371,11 +571,26 @@ void ReportPanel::onMaterialListCheckChanged() {
     }
 }
 
+// Each line takes the tick in itself and the view hears of all of them at once.
 void ReportPanel::setAllChecks(bool checked) {
-    const QSignalBlocker quiet(list);
-    for (int i = 0; i < list->topLevelItemCount(); ++i)
-        if (QTreeWidgetItem* each = list->topLevelItem(i); Ticked(each) != checked)
+    const int n = list->topLevelItemCount();
+    int first = n;
+    int last = -1;
+    for (int i = 0; i < n; ++i) {
+        QTreeWidgetItem* each = list->topLevelItem(i);
+        if (Ticked(each) == checked)
+            continue;
+        if (each->type() == MaterialLine::Type) {
+            static_cast<MaterialLine*>(each)->tick = checked;
+        } else {
+            const QSignalBlocker quiet(list);
             each->setCheckState(0, checked ? Qt::Checked : Qt::Unchecked);
+        }
+        first = std::min(first, i);
+        last = i;
+    }
+    lines.ticked = checked ? n : 0;
+    showChanged(first, last, false);
 }
 
 void ReportPanel::onSelectAllClicked() {
@@ -385,11 +600,59 @@ void ReportPanel::onSelectAllClicked() {
         setAllChecks(false);
 }
 
+// In one pass: the lines that stay are taken out and put back together. The
+// current line and the selection end as deleting the ticked lines one by one
+// from the last leaves them: a current line that goes passes to the first
+// line after it that stays, or else to the last one before it, and that line
+// alone is selected.
 void ReportPanel::onDeleteCheckedClicked() {
     const int n = list->topLevelItemCount();
-    for (int i = n - 1; i >= 0; --i)
-        if (Ticked(list->topLevelItem(i)))
-            delete list->takeTopLevelItem(i);
+    std::vector<int> placeAfter(static_cast<std::size_t>(n), -1); // -1: the line goes
+    int kept = 0;
+    for (int i = 0; i < n; ++i)
+        if (!Ticked(list->topLevelItem(i)))
+            placeAfter[static_cast<std::size_t>(i)] = kept++;
+    if (kept == n)
+        return;
+    const auto after = [&placeAfter](int row) { return placeAfter[static_cast<std::size_t>(row)]; };
+    const Positions before = Positions::Of(list);
+    Positions left;
+    int passesTo = -1;
+    if (before.currentRow >= 0 && after(before.currentRow) < 0) {
+        for (int i = before.currentRow + 1; i < n && passesTo < 0; ++i)
+            passesTo = after(i);
+        for (int i = before.currentRow - 1; i >= 0 && passesTo < 0; --i)
+            passesTo = after(i);
+    } else {
+        left.currentRow = before.currentRow >= 0 ? after(before.currentRow) : -1;
+        left.currentColumn = before.currentColumn;
+        for (const auto& [row, column] : before.cells)
+            if (after(row) >= 0)
+                left.cells.emplace_back(after(row), column);
+    }
+    left.scrolled = before.scrolled;
+    {
+        const QScopedValueRollback<bool> own(arranging, true);
+        QList<QTreeWidgetItem*> staying;
+        staying.reserve(kept);
+        for (QTreeWidgetItem* each : list->invisibleRootItem()->takeChildren()) {
+            if (!Ticked(each)) {
+                staying.append(each);
+                continue;
+            }
+            if (each->type() == MaterialLine::Type && static_cast<MaterialLine*>(each)->index)
+                lines.remove(static_cast<MaterialLine*>(each)->key);
+            delete each;
+        }
+        list->addTopLevelItems(staying);
+    }
+    lines.ticked = 0;
+    if (passesTo >= 0) {
+        list->verticalScrollBar()->setValue(left.scrolled);
+        list->setCurrentIndex(list->model()->index(passesTo, before.currentColumn));
+    } else {
+        left.restore(list);
+    }
 }
 
 void ReportPanel::onBuildSummaryClicked() {
@@ -397,9 +660,9 @@ void ReportPanel::onBuildSummaryClicked() {
         (void)toolkit::ShowMessage(window(), U("无材料可汇总！"), U("错误信息"));
         return;
     }
+    fillSummaryTable(); // while hidden: the grid lays its cells out once, when it shows
     setListMode(false);
     window()->setWindowTitle(TableModeCaption());
-    fillSummaryTable();
     table->setFocus(); // the pressed button has just been hidden
 }
 
@@ -432,12 +695,19 @@ void ReportPanel::fillSummaryTable() {
 
     const Qt::Alignment lineAlignment[] = {Qt::AlignLeft, Qt::AlignRight, Qt::AlignRight, Qt::AlignLeft};
     double total = 0;
-    for (int i = 0; i < n; ++i) {
-        const QTreeWidgetItem* line = list->topLevelItem(i);
-        for (int c = 0; c < ListColumns; ++c)
-            PutCell(table, i + 2, c, line->text(c), nullptr, lineAlignment[c]);
-        total = RoundToDecimals(total + TextToNumber(line->text(2).toStdString()), 2);
+    {
+        // The grid hears of the line rows at once, not cell by cell.
+        const QSignalBlocker quiet(table->model());
+        for (int i = 0; i < n; ++i) {
+            const QTreeWidgetItem* line = list->topLevelItem(i);
+            for (int c = 0; c < ListColumns; ++c)
+                PutCell(table, i + 2, c, line->text(c), nullptr, lineAlignment[c]);
+            total = RoundToDecimals(total + TextToNumber(table->item(i + 2, 2)->text().toStdString()), 2);
+        }
     }
+    if (n > 0)
+        emit table->model()->dataChanged(table->model()->index(2, 0),
+                                         table->model()->index(n + 1, ListColumns - 1));
     total = RoundToDecimals(total, 2); // the total row's own weight cell, still empty, adds 0
     PutCell(table, n + 2, 0, U("总    计："), &bold);
     PutCell(table, n + 2, 1, QString(), &bold, Qt::AlignRight);

@@ -7,9 +7,12 @@
 #include <QTreeWidgetItem>
 #include <QWidget>
 
+#include <array>
 #include <functional>
 #include <optional>
+#include <set>
 #include <string>
+#include <unordered_map>
 
 class QAbstractButton;
 class QCheckBox;
@@ -26,9 +29,22 @@ QString ListModeCaption();
 QString TableModeCaption();
 QString ClosedTableCaption();
 
+// What the panel knows of its lines without reading them: whether they are as
+// its own last step left them (its own kind, ordered by spec text, counted
+// here), how many are ticked, and the spec keys that more than one line holds.
+struct LineIndex {
+    bool valid = true; // an empty list is all this
+    int ticked = 0;
+    std::unordered_map<std::string, int> keyCounts;
+    std::set<std::string> repeated;
+
+    void add(const std::string& key);
+    void remove(const std::string& key);
+};
+
 // One line of the material list: its four texts and its check box. It keeps
-// the sort key of its spec text and its tick beside them, so sorting and
-// ticking a long list read no texts back from the view.
+// its texts, its tick and the sort key of its spec text itself, so that
+// sorting and ticking a long list read nothing back from the view.
 class MaterialLine : public QTreeWidgetItem {
   public:
     static constexpr int Type = QTreeWidgetItem::UserType + 1;
@@ -37,15 +53,18 @@ class MaterialLine : public QTreeWidgetItem {
     const std::string& sortKey() const { return key; }
     bool ticked() const { return tick; }
 
+    QVariant data(int column, int role) const override;
     void setData(int column, int role, const QVariant& value) override;
     // Orders by the place a sort has given the line.
     bool operator<(const QTreeWidgetItem& other) const override;
 
   private:
     friend class ReportPanel;
+    std::array<QString, 4> texts;
     std::string key; // GBK bytes of the spec text
     bool tick = false;
     int place = 0;
+    LineIndex* index = nullptr; // the panel's, once the line is counted there
 };
 
 class ReportPanel : public QWidget {
@@ -55,6 +74,7 @@ class ReportPanel : public QWidget {
     using MaterialSource = std::function<int()>;
 
     ReportPanel(RuleSource currentRule, MaterialSource currentMaterial, QWidget* parent = nullptr);
+    ~ReportPanel() override;
 
     QTreeWidget* materialList() const { return list; }
     QTableWidget* summaryTable() const { return table; }
@@ -74,13 +94,20 @@ class ReportPanel : public QWidget {
 
     void connectAction(QAbstractButton* button, void (ReportPanel::*handler)());
     void insertSorted(const std::optional<QStringList>& added);
+    void sortWholeList(MaterialLine* added);
+    void reindex();
+    int lowerBound(const std::string& key) const;
     MaterialLine* line(int index);
+    MaterialLine* lineAt(int row) const;
+    void showChanged(int first, int last, bool texts);
     void setListMode(bool listMode);
     void setAllChecks(bool checked);
     void fillSummaryTable();
 
     RuleSource currentRule;
     MaterialSource currentMaterial;
+    LineIndex lines;
+    bool arranging = false; // changes to the list are the panel's own
 
     QTreeWidget* list;
     QPushButton* addButton;

@@ -6,16 +6,20 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QStyle>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTextLayout>
 #include <QTreeWidget>
 
+#include <optional>
 #include <random>
+#include <set>
 
 namespace qv::test {
 namespace {
@@ -381,6 +385,29 @@ TEST_F(ReportTest, AMnemonicActsOnlyIfItsButtonIsStillShownWhenItLands) {
     }
 }
 
+// Every report button's Alt key commits the typed length before it acts.
+TEST_F(ReportTest, EveryAltKeyCommitsTheTypedLengthFirst) {
+    catalogue("HW 100*100", "6");
+    add();
+    auto* length = find<QLineEdit>("长度热H");
+    const auto altOn = [](QWidget* focus, Qt::Key key) {
+        QTest::keyClick(focus, key, Qt::AltModifier);
+        QTest::qWait(200);
+        Settle();
+    };
+    Type(length, U("2*2"));
+    altOn(length, Qt::Key_G);
+    EXPECT_EQ(length->text(), U("4"));
+    EXPECT_EQ(text("重量热H"), U("68.8"));
+    EXPECT_FALSE(grid()->isHidden());
+    Click(find<QPushButton>("关闭表格"));
+
+    Type(length, U("1+1"));
+    altOn(length, Qt::Key_D);
+    EXPECT_EQ(length->text(), U("2"));
+    EXPECT_EQ(lines().size(), 1u) << "no line was ticked";
+}
+
 // A list sort, as the sort routine does it, over a copy of the list.
 class Copy : public SortableTable {
   public:
@@ -396,6 +423,20 @@ class Copy : public SortableTable {
     std::vector<Line> rows;
 };
 
+// Spec texts for lists with equal keys galore; the two signs GBK lacks both
+// become "?" and so are equal keys too.
+QStringList Specs() {
+    return {U("HW 100*100(98版)"),
+            U("HW 100*100(05版)"),
+            U("H200*100*6*10"),
+            U("t=10"),
+            U("球 D=100"),
+            U("钢轨 43kg"),
+            U("□100*50*4"),
+            U("☃"),
+            U("☂")};
+}
+
 // The panel on its own, fed pieces whose spec text the test picks.
 TEST(MaterialList, EveryAddEndsAsAppendingAndSortingTheWholeList) {
     MaterialRule rule;
@@ -405,16 +446,7 @@ TEST(MaterialList, EveryAddEndsAsAppendingAndSortingTheWholeList) {
     panel.show(); // its buttons act only when shown
     auto* list = panel.materialList();
     auto* add = Find<QPushButton>(&panel, "添加汇总");
-    // Equal keys galore; the two signs GBK lacks both become "?" and so are equal keys too.
-    const QStringList specs = {U("HW 100*100(98版)"),
-                               U("HW 100*100(05版)"),
-                               U("H200*100*6*10"),
-                               U("t=10"),
-                               U("球 D=100"),
-                               U("钢轨 43kg"),
-                               U("□100*50*4"),
-                               U("☃"),
-                               U("☂")};
+    const QStringList specs = Specs();
     std::mt19937 random(5);
     Copy expected;
     std::vector<bool> ticks;
@@ -464,6 +496,182 @@ TEST(MaterialList, EveryAddEndsAsAppendingAndSortingTheWholeList) {
         if (current >= 0) {
             ASSERT_EQ(list->currentIndex().row(), current) << "so does the current line, step " << step;
         }
+    }
+}
+
+// The list's rules done literally on a plain list view: append and sort the
+// texts, tick and untick line by line, delete the ticked lines one by one from
+// the last, as Qt then moves the current line and the selection.
+class LiteralList : public SortableTable {
+  public:
+    LiteralList() {
+        view.setColumnCount(4);
+        view.resize(504, 290);
+        view.setUniformRowHeights(true);
+        view.show();
+    }
+    bool isReportView() const override { return true; }
+    int rowCount() const override { return view.topLevelItemCount(); }
+    int columnCount() const override { return 4; }
+    std::string text(int r, int c) const override { return view.topLevelItem(r)->text(c).toStdString(); }
+    void setText(int r, int c, const std::string& t) override {
+        view.topLevelItem(r)->setText(c, QString::fromStdString(t));
+    }
+
+    void add(const std::optional<Line>& line) {
+        if (line) {
+            auto* item = new QTreeWidgetItem(QStringList(line->begin(), line->end()));
+            item->setCheckState(0, Qt::Unchecked);
+            view.addTopLevelItem(item);
+        }
+        if (rowCount() > 1)
+            SortListByColumn(*this, 0, true, true, static_cast<int>(SortKind::Text));
+    }
+    void tickAll(bool ticked) {
+        for (int i = 0; i < rowCount(); ++i)
+            view.topLevelItem(i)->setCheckState(0, ticked ? Qt::Checked : Qt::Unchecked);
+    }
+    void deleteTicked() {
+        for (int i = rowCount() - 1; i >= 0; --i)
+            if (view.topLevelItem(i)->checkState(0) == Qt::Checked)
+                delete view.takeTopLevelItem(i);
+    }
+
+    QTreeWidget view;
+};
+
+// Everything a view shows of its lines, and where its current line and selection stand.
+struct Shown {
+    std::vector<Line> lines;
+    std::vector<bool> ticks;
+    std::pair<int, int> current;
+    int scroll = 0;
+    std::set<std::pair<int, int>> selected;
+    bool operator==(const Shown&) const = default;
+};
+Shown ShownBy(const QTreeWidget* view) {
+    Shown shown;
+    for (int i = 0; i < view->topLevelItemCount(); ++i) {
+        const QTreeWidgetItem* item = view->topLevelItem(i);
+        shown.lines.push_back({item->text(0), item->text(1), item->text(2), item->text(3)});
+        shown.ticks.push_back(item->checkState(0) == Qt::Checked);
+    }
+    const QModelIndex current = view->currentIndex();
+    shown.current = {current.row(), current.isValid() ? current.column() : -1};
+    QCoreApplication::processEvents();
+    shown.scroll = view->verticalScrollBar()->value();
+    for (const QModelIndex& index : view->selectionModel()->selectedIndexes())
+        shown.selected.emplace(index.row(), index.column());
+    return shown;
+}
+void PrintTo(const Shown& shown, std::ostream* out) {
+    *out << "scroll " << shown.scroll << ", " << shown.lines.size() << " lines, current "
+         << shown.current.first << ", " << shown.selected.size() << " cells selected, ticks";
+    for (const bool tick : shown.ticks)
+        *out << (tick ? " x" : " .");
+}
+
+// Adds, ticks, select all, deletes, the current line and the selection, and
+// lines changed from outside the panel, against the literal rules.
+TEST(MaterialList, EveryActionEndsAsTheLiteralRulesEndIt) {
+    MaterialRule rule;
+    rule.size = SizeForm::Length;
+    ReportPanel panel([&rule] { return std::optional<MaterialRule>(rule); }, [] { return 0; });
+    panel.show();
+    QTreeWidget* list = panel.materialList();
+    auto* add = Find<QPushButton>(&panel, "添加汇总");
+    auto* selectAll = Find<QCheckBox>(&panel, "选择全部");
+    auto* remove = Find<QPushButton>(&panel, "删除选中");
+    const QStringList specs = Specs();
+    LiteralList literal;
+    literal.view.setItemDelegate(list->itemDelegate());
+    literal.view.setHeaderLabels({U("型材规格"), U("计算尺寸"), U("材料重量(Kg)"), U("备注信息")});
+    literal.view.setRootIsDecorated(false);
+    literal.view.header()->setStretchLastSection(false);
+    for (int c = 0; c < 4; ++c)
+        literal.view.setColumnWidth(c, list->columnWidth(c));
+    literal.view.resize(list->size());
+    // No current line yet, set so: the list then takes none when a message gives it the focus back.
+    list->setCurrentIndex(QModelIndex());
+    literal.view.setCurrentIndex(QModelIndex());
+    std::mt19937 random(23);
+    const auto below = [&random](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
+    for (int step = 0; step < 1500; ++step) {
+        const int n = list->topLevelItemCount();
+        const int move = below(20);
+        std::string what;
+        bool passes = false;
+        if (move < 3 && n > 0) {
+            const int i = below(n);
+            what = "tick " + std::to_string(i);
+            for (QTreeWidget* view : {list, &literal.view}) {
+                QTreeWidgetItem* item = view->topLevelItem(i);
+                item->setCheckState(0, item->checkState(0) == Qt::Checked ? Qt::Unchecked : Qt::Checked);
+            }
+        } else if (move < 5 && n > 0) {
+            const int i = below(n);
+            what = "current " + std::to_string(i);
+            list->setCurrentItem(list->topLevelItem(i), below(4));
+            literal.view.setCurrentItem(literal.view.topLevelItem(i), list->currentIndex().column());
+        } else if (move < 6) {
+            what = "clear selection";
+            list->clearSelection();
+            literal.view.clearSelection();
+        } else if (move < 7) {
+            what = "select all";
+            selectAll->click();
+            literal.tickAll(selectAll->isChecked());
+        } else if (move < 9) {
+            what = "delete";
+            // A current line that goes passes to another, and the view scrolls to show that one.
+            const QTreeWidgetItem* current = literal.view.currentItem();
+            passes = current && current->checkState(0) == Qt::Checked;
+            remove->click();
+            literal.deleteTicked();
+        } else if (move < 10 && n > 0 && below(2)) {
+            const int v = below(list->verticalScrollBar()->maximum() + 1);
+            what = "scroll " + std::to_string(v);
+            list->verticalScrollBar()->setValue(v);
+            literal.view.verticalScrollBar()->setValue(v);
+        } else if (move < 10 && n > 0) {
+            // From outside: a line of another kind, or a new spec text.
+            const int i = below(n + 1);
+            const QString spec = specs[below(static_cast<int>(specs.size()))];
+            if (below(2) == 0) {
+                what = "outside line at " + std::to_string(i);
+                for (QTreeWidget* view : {list, &literal.view}) {
+                    auto* item =
+                        new QTreeWidgetItem(QStringList{spec, QStringLiteral("1m"), QString(), QString()});
+                    item->setCheckState(0, Qt::Unchecked);
+                    view->insertTopLevelItem(i, item);
+                }
+            } else if (i < n) {
+                what = "outside text of " + std::to_string(i);
+                list->topLevelItem(i)->setText(0, spec);
+                literal.view.topLevelItem(i)->setText(0, spec);
+            }
+        } else {
+            rule.spec = specs[below(static_cast<int>(specs.size()))];
+            rule.sizeTexts = {QString::number(step)};
+            rule.weight = QString::number(below(100));
+            const bool refused = move == 10;
+            rule.factorTexts = {refused ? QStringLiteral("0") : QStringLiteral("1")};
+            what = refused ? "refused add" : "add";
+            {
+                MessageCatcher catcher;
+                add->click();
+            }
+            literal.add(refused ? std::nullopt
+                                : std::optional<Line>({rule.spec, QString::number(step) + QStringLiteral("m"),
+                                                       rule.weight, QString()}));
+        }
+        Shown shown = ShownBy(list);
+        const Shown expected = ShownBy(&literal.view);
+        if (passes) {
+            literal.view.verticalScrollBar()->setValue(shown.scroll);
+            shown.scroll = expected.scroll;
+        }
+        ASSERT_EQ(shown, expected) << "step " << step << ": " << what;
     }
 }
 

@@ -4,7 +4,6 @@
 #include "eval/numtext.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <numeric>
 #include <vector>
@@ -18,37 +17,41 @@ struct Entry {
     int index;
 };
 
-// Repeated selection as it stands: O(n^2), for the kinds whose comparison has a tolerance.
-std::vector<int> SelectionOrder(const std::vector<Entry>& entries, bool ascending, bool numeric) {
+// Repeated selection of the smallest (or largest) key, where an equal key replaces the best so
+// far, gives the keys in order and equal keys last first: a sort by key and then by line from
+// the last gives the same. Numbers within RealTolerance of the smallest of their group count as
+// equal.
+std::vector<int> ValueOrder(const std::vector<Entry>& entries, bool ascending, bool numeric) {
+    const std::size_t n = entries.size();
     std::vector<double> values;
-    values.reserve(entries.size());
+    values.reserve(n);
     for (const Entry& entry : entries)
         values.push_back(numeric ? TextToNumber(entry.key) : TextToDateTime(entry.key));
-    std::vector<std::size_t> pending(entries.size());
-    std::iota(pending.begin(), pending.end(), std::size_t{0});
-    std::vector<int> order;
-    order.reserve(entries.size());
-    while (pending.size() > 1) {
-        std::size_t best = 0;
-        for (std::size_t p = 1; p < pending.size(); ++p) {
-            const double b = values[pending[best]];
-            const double c = values[pending[p]];
-            bool takes;
-            if (numeric) {
-                const double d = b - c;
-                takes = ascending ? d >= -RealTolerance : d <= RealTolerance;
-            } else {
-                takes = ascending ? b >= c : b <= c;
-            }
-            if (takes)
-                best = p;
-        }
-        order.push_back(entries[pending[best]].index);
-        pending.erase(pending.begin() + static_cast<std::ptrdiff_t>(best));
+    std::vector<std::size_t> byValue(n);
+    std::iota(byValue.begin(), byValue.end(), std::size_t{0});
+    std::stable_sort(byValue.begin(), byValue.end(),
+                     [&values](std::size_t a, std::size_t b) { return values[a] < values[b]; });
+    std::vector<std::size_t> group(n);
+    std::size_t current = 0;
+    for (std::size_t k = 0; k < n; ++k) {
+        const double here = values[byValue[k]];
+        const double first = values[byValue[current]];
+        if (k > 0 && (numeric ? here - first > RealTolerance : here != first))
+            current = k;
+        group[byValue[k]] = current;
     }
-    if (!pending.empty())
-        order.push_back(entries[pending.front()].index);
-    return order;
+    std::vector<std::size_t> order(n);
+    std::iota(order.begin(), order.end(), std::size_t{0});
+    std::sort(order.begin(), order.end(), [&group, ascending](std::size_t a, std::size_t b) {
+        if (group[a] != group[b])
+            return ascending ? group[a] < group[b] : group[a] > group[b];
+        return a > b;
+    });
+    std::vector<int> indices;
+    indices.reserve(n);
+    for (const std::size_t k : order)
+        indices.push_back(entries[k].index);
+    return indices;
 }
 
 // Text keys order strictly, so the same selection is a sort. The entries are in line order.
@@ -62,14 +65,24 @@ std::vector<int> TextOrder(std::vector<Entry> entries, bool ascending, bool case
     return TextSortOrder(keys, ascending);
 }
 
+// Exactly so many digits: no sign, no blank.
 bool ReadInt(const std::string& text, std::size_t& pos, std::size_t digits, int& value) {
     if (pos + digits > text.size())
         return false;
-    const auto [end, error] = std::from_chars(text.data() + pos, text.data() + pos + digits, value);
-    if (error != std::errc{} || end != text.data() + pos + digits)
-        return false;
+    value = 0;
+    for (std::size_t i = pos; i < pos + digits; ++i) {
+        if (text[i] < '0' || text[i] > '9')
+            return false;
+        value = value * 10 + (text[i] - '0');
+    }
     pos += digits;
     return true;
+}
+
+int DaysInMonth(int year, int month) {
+    static constexpr int Days[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+    return month == 2 && leap ? 29 : Days[month - 1];
 }
 
 } // namespace
@@ -134,7 +147,8 @@ double TextToDateTime(const std::string& text) {
         if (pos < text.size() && (text[pos++] != ':' || !ReadInt(text, pos, 2, second) || pos != text.size()))
             return 0;
     }
-    if (month < 1 || month > 12 || day < 1 || day > 31 || hour > 23 || minute > 59 || second > 59)
+    if (month < 1 || month > 12 || day < 1 || day > DaysInMonth(year, month) || hour > 23 || minute > 59 ||
+        second > 59)
         return 0;
     return ((((year * 13.0 + month) * 32 + day) * 24 + hour) * 60 + minute) * 60 + second;
 }
@@ -163,7 +177,7 @@ std::string SortListByColumn(SortableTable& table, int column, bool ascending, b
         entries.push_back({table.text(i, column), i});
 
     const std::vector<int> order = kind == 10 ? TextOrder(std::move(entries), ascending, caseSensitive)
-                                              : SelectionOrder(entries, ascending, kind == 6);
+                                              : ValueOrder(entries, ascending, kind == 6);
     for (int k = 0; k < n; ++k)
         for (int j = 0; j < m; ++j)
             table.setText(k, j,

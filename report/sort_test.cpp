@@ -1,9 +1,11 @@
 #include "report/sort.h"
 
 #include "eval/gbk.h"
+#include "eval/numtext.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <random>
 
 namespace qv {
@@ -90,7 +92,19 @@ TEST(SortListByColumn, DateTimes) {
     VectorTable t = Lines({"2026-12-21 10:00", "2026-01-05", "2025/12/31", "2026-01-05 00:00:01"});
     SortListByColumn(t, 0, true, true, 8);
     EXPECT_EQ(t.column(1), (Strings{"2", "1", "3", "0"}));
-    EXPECT_EQ(TextToDateTime("not a date"), 0);
+}
+
+TEST(TextToDateTime, TextsThatAreNoDatesGiveZero) {
+    for (const char* none :
+         {"not a date", "", "2026-01-05 -1:00", "-001-01-05", "2026--1-05", "2026-01- 5", "2026-02-31",
+          "2026-04-31", "2025-02-29", "1900-02-29", "2026-13-01", "2026-00-10", "2026-01-05 24:00",
+          "2026-01-05 10:60", "2026-01-05 10:00:60", "2026-01-05 10:00:", "2026-01/05", "+026-01-05"}) {
+        EXPECT_EQ(TextToDateTime(none), 0) << none;
+    }
+    for (const char* date : {"2024-02-29", "2000-02-29", "2026-12-31 23:59:59", "2026/04/30", "0001-01-01"})
+        EXPECT_GT(TextToDateTime(date), 0) << date;
+    EXPECT_LT(TextToDateTime("2024-02-29"), TextToDateTime("2024-03-01"));
+    EXPECT_LT(TextToDateTime("2026-01-05 23:59:59"), TextToDateTime("2026-01-06"));
 }
 
 TEST(SortListByColumn, RefusalsLeaveTheListUntouched) {
@@ -109,25 +123,31 @@ TEST(SortListByColumn, RefusalsLeaveTheListUntouched) {
     EXPECT_EQ(SortListByColumn(none, 0), "排序完成");
 }
 
-// The repeated selection, step by step, to hold the fast text sort against.
-std::vector<int> LiteralTextSelection(const Strings& keys, bool ascending) {
-    std::vector<int> pending(keys.size());
-    for (std::size_t i = 0; i < keys.size(); ++i)
+// The repeated selection, step by step, as the sort was first written: the
+// candidate replaces the best so far when takes(best, candidate) holds.
+std::vector<int> LiteralSelection(std::size_t n, const std::function<bool(std::size_t, std::size_t)>& takes) {
+    std::vector<int> pending(n);
+    for (std::size_t i = 0; i < n; ++i)
         pending[i] = static_cast<int>(i);
     std::vector<int> order;
     while (pending.size() > 1) {
         std::size_t best = 0;
-        for (std::size_t p = 1; p < pending.size(); ++p) {
-            const int c = GbkCompare(keys[static_cast<std::size_t>(pending[best])],
-                                     keys[static_cast<std::size_t>(pending[p])]);
-            if (ascending ? c >= 0 : c <= 0)
+        for (std::size_t p = 1; p < pending.size(); ++p)
+            if (takes(static_cast<std::size_t>(pending[best]), static_cast<std::size_t>(pending[p])))
                 best = p;
-        }
         order.push_back(pending[best]);
         pending.erase(pending.begin() + static_cast<std::ptrdiff_t>(best));
     }
     order.insert(order.end(), pending.begin(), pending.end());
     return order;
+}
+
+// To hold the fast text sort against.
+std::vector<int> LiteralTextSelection(const Strings& keys, bool ascending) {
+    return LiteralSelection(keys.size(), [&](std::size_t best, std::size_t candidate) {
+        const int c = GbkCompare(keys[best], keys[candidate]);
+        return ascending ? c >= 0 : c <= 0;
+    });
 }
 
 const Strings Pieces = {"H", "HW", "t=", "球", "钢", "1", "2", " ", "(98版)", "(05版)", ""};
@@ -173,6 +193,58 @@ TEST(SortListByColumn, SortingAfterEachAppendEqualsTheRepeatedSelection) {
                 expected.push_back(before[static_cast<std::size_t>(i)]);
             ASSERT_EQ(t.rows, expected) << "round " << round << ", step " << step;
         }
+    }
+}
+
+// To hold the number and date sort against.
+std::vector<int> LiteralValueSelection(const Strings& keys, bool ascending, bool numeric) {
+    std::vector<double> values;
+    for (const std::string& key : keys)
+        values.push_back(numeric ? TextToNumber(key) : TextToDateTime(key));
+    return LiteralSelection(keys.size(), [&](std::size_t best, std::size_t candidate) {
+        const double b = values[best];
+        const double c = values[candidate];
+        if (numeric)
+            return ascending ? b - c >= -RealTolerance : b - c <= RealTolerance;
+        return ascending ? b >= c : b <= c;
+    });
+}
+
+// Keys that are equal, equal within the tolerance, no number or no date at all,
+// among keys that lie well apart.
+TEST(SortListByColumn, NumberAndDateOrdersEqualTheRepeatedSelection) {
+    const Strings numbers = {
+        "",    "x",    "0",  "-0",   "0.00000003", "1",   "1.00000001", "1.00000004",  "-1", "-1.00000002",
+        "2.5", "2.50", "10", "9.99", "-3",         "1e2", "100",        "99999999999", ".5", "5."};
+    const Strings dates = {"",
+                           "x",
+                           "2026-01-05",
+                           "2026/01/05",
+                           "2026-01-05 00:00",
+                           "2026-01-05 00:00:01",
+                           "2025-12-31 23:59:59",
+                           "2026-02-31",
+                           "2024-02-29",
+                           "2026-01-05 -1:00",
+                           "0001-01-01",
+                           "9999-12-31",
+                           "2026-12-21 10:00"};
+    std::mt19937 random(17);
+    for (int round = 0; round < 3000; ++round) {
+        const bool numeric = round % 2 == 0;
+        const Strings& pool = numeric ? numbers : dates;
+        Strings keys;
+        const int n = static_cast<int>(random() % 40);
+        for (int i = 0; i < n; ++i)
+            keys.push_back(pool[random() % pool.size()]);
+        const bool ascending = random() % 2 == 0;
+        VectorTable t = Lines(keys);
+        SortListByColumn(t, 0, ascending, true, numeric ? 6 : 8);
+        std::vector<int> order;
+        for (const std::string& index : t.column(1))
+            order.push_back(std::stoi(index));
+        ASSERT_EQ(order, LiteralValueSelection(keys, ascending, numeric))
+            << (numeric ? "numbers" : "dates") << ", round " << round;
     }
 }
 

@@ -104,14 +104,19 @@ LengthEdit::LengthEdit(QWidget* parent) : SelectAllLineEdit(parent) {}
 void LengthEdit::keyPressEvent(QKeyEvent* event) {
     SelectAllLineEdit::keyPressEvent(event);
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
-        emit commitRequested();
+        commit();
 }
 
 void LengthEdit::focusOutEvent(QFocusEvent* event) {
     SelectAllLineEdit::focusOutEvent(event);
     // Switching to another program or opening a menu is no leaving of the box.
     if (event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason)
-        emit commitRequested();
+        commit();
+}
+
+void CommitPendingEdit(QWidget* window) {
+    if (auto* length = qobject_cast<LengthEdit*>(window->focusWidget()))
+        length->commit();
 }
 
 NotifyComboBox::NotifyComboBox(QWidget* parent) : QComboBox(parent) {}

@@ -62,6 +62,9 @@ class LengthEdit : public SelectAllLineEdit {
   public:
     explicit LengthEdit(QWidget* parent = nullptr);
 
+    // Commits the text as Enter or leaving the box does.
+    void commit() { emit commitRequested(); }
+
   signals:
     void commitRequested();
 
@@ -69,6 +72,11 @@ class LengthEdit : public SelectAllLineEdit {
     void keyPressEvent(QKeyEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
 };
+
+// A button's Alt key clicks it and leaves the focus where it is: the pending
+// edit of the window's focused input is committed first, as a click that takes
+// the focus away from it commits it.
+void CommitPendingEdit(QWidget* window);
 
 // A drop-down list that reports when its list closes, however it closes, after
 // any pick made with it.
