@@ -194,11 +194,25 @@ ReportPanel::~ReportPanel() {
 // button that is shown, in a shown window, and enabled when it lands. The key
 // leaves the focus in the input it was pressed in, so that input's edit is
 // committed first, as a mouse click on the button would have it.
-void ReportPanel::connectAction(QAbstractButton* button, void (ReportPanel::*handler)()) {
+// The click may also land while another action waits in its message or
+// dialog. The actions run one at a time: it acts when that one is done, if
+// its button is still shown then, so a table is never built from a list that
+// a refused add has yet to sort, nor closed under its own print.
+void ReportPanel::connectAction(QAbstractButton* button, Action handler) {
     connect(button, &QAbstractButton::clicked, this, [this, button, handler] {
-        if (button->isVisible() && button->isEnabled()) {
-            toolkit::CommitPendingEdit(window());
-            (this->*handler)();
+        if (!button->isVisible() || !button->isEnabled())
+            return;
+        pendingClicks.emplace_back(button, handler);
+        if (acting)
+            return;
+        const QScopedValueRollback<bool> running(acting, true);
+        while (!pendingClicks.empty()) {
+            const auto [next, act] = pendingClicks.front();
+            pendingClicks.pop_front();
+            if (next->isVisible() && next->isEnabled()) {
+                toolkit::CommitPendingEdit(window());
+                (this->*act)();
+            }
         }
     });
 }

@@ -8,11 +8,13 @@
 #include <QWidget>
 
 #include <array>
+#include <deque>
 #include <functional>
 #include <optional>
 #include <set>
 #include <string>
 #include <unordered_map>
+#include <utility>
 
 class QAbstractButton;
 class QCheckBox;
@@ -92,7 +94,8 @@ class ReportPanel : public QWidget {
     void onMergeSameClicked() {}
     void onToExcelClicked() {}
 
-    void connectAction(QAbstractButton* button, void (ReportPanel::*handler)());
+    using Action = void (ReportPanel::*)();
+    void connectAction(QAbstractButton* button, Action handler);
     void insertSorted(const std::optional<QStringList>& added);
     void sortWholeList(MaterialLine* added);
     void reindex();
@@ -108,6 +111,8 @@ class ReportPanel : public QWidget {
     MaterialSource currentMaterial;
     LineIndex lines;
     bool arranging = false; // changes to the list are the panel's own
+    bool acting = false;    // an action runs, perhaps waiting in its message or dialog
+    std::deque<std::pair<QAbstractButton*, Action>> pendingClicks; // waiting their turn
 
     QTreeWidget* list;
     QPushButton* addButton;

@@ -6,8 +6,10 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialog>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -15,6 +17,7 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTextLayout>
+#include <QTimer>
 #include <QTreeWidget>
 
 #include <optional>
@@ -383,6 +386,75 @@ TEST_F(ReportTest, AMnemonicActsOnlyIfItsButtonIsStillShownWhenItLands) {
         while (lines().size() > 2)
             delete list()->takeTopLevelItem(0);
     }
+}
+
+// An Alt key's late click that lands while another action of the panel waits
+// in its message or dialog acts only once that action is done.
+class LateClickTest : public ReportTest {
+  protected:
+    struct Landing {
+        QString dialog; // the message's text, or the dialog's class
+        bool tableShown = false;
+    };
+    // Presses the Alt key of one button, then clicks another whose action opens
+    // a message or dialog, which is answered only when the first click has landed.
+    std::optional<Landing> altThenClick(Qt::Key key, const char* pending, const char* clicked) {
+        auto* late = find<QPushButton>(pending);
+        QTest::keyClick(QApplication::focusWidget(), key, Qt::AltModifier);
+        EXPECT_TRUE(late->isDown()) << "the click of " << pending << " is pending";
+        std::optional<Landing> landing;
+        QTimer responder;
+        QObject::connect(&responder, &QTimer::timeout, &responder, [&] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (!modal || late->isDown())
+                return;
+            auto* box = qobject_cast<QMessageBox*>(modal);
+            landing = {box ? box->text() : QString::fromLatin1(modal->metaObject()->className()),
+                       !grid()->isHidden()};
+            if (box)
+                box->button(QMessageBox::Ok)->click();
+            else
+                qobject_cast<QDialog*>(modal)->reject();
+        });
+        responder.start(5);
+        Click(find<QPushButton>(clicked));
+        return landing;
+    }
+};
+
+// The build lands in the message of a refused add, which has still to sort
+// the list: the table shows the list as the add leaves it.
+TEST_F(LateClickTest, ABuildInARefusedAddsMessageShowsTheSortedList) {
+    catalogue("HW 100*100", "6");
+    add();
+    catalogue("HW 100*100", "2");
+    add();
+    commitLength("长度热H", "0");
+    const std::optional<Landing> landing = altThenClick(Qt::Key_G, "全部汇总", "添加汇总");
+    ASSERT_TRUE(landing);
+    EXPECT_EQ(landing->dialog, U("参数不完整或不正确，请核实！"));
+    EXPECT_FALSE(landing->tableShown) << "the build waits for the add";
+    ASSERT_FALSE(grid()->isHidden()) << "the build is not lost";
+    const std::vector<Line> shown = lines();
+    EXPECT_EQ(shown[0][1], U("6m")) << "the refused add swapped the equal lines";
+    ASSERT_EQ(grid()->rowCount(), 5);
+    for (int i = 0; i < 2; ++i)
+        for (int c = 0; c < 4; ++c)
+            EXPECT_EQ(cell(i + 2, c), shown[static_cast<std::size_t>(i)][static_cast<std::size_t>(c)])
+                << "row " << i << ", column " << c;
+}
+
+// The close lands in the print preview: the table stays until the preview is done.
+TEST_F(LateClickTest, ACloseInThePreviewWaitsForIt) {
+    catalogue("HW 100*100", "6");
+    add();
+    Click(find<QPushButton>("全部汇总"));
+    const std::optional<Landing> landing = altThenClick(Qt::Key_C, "关闭表格", "打印预览");
+    ASSERT_TRUE(landing);
+    EXPECT_EQ(landing->dialog, QStringLiteral("QPrintPreviewDialog"));
+    EXPECT_TRUE(landing->tableShown);
+    EXPECT_TRUE(grid()->isHidden()) << "the close is not lost";
+    EXPECT_EQ(grid()->rowCount(), 2);
 }
 
 // Every report button's Alt key commits the typed length before it acts.
