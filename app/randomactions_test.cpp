@@ -31,6 +31,7 @@
 #include <cmath>
 #include <cstdio>
 #include <deque>
+#include <functional>
 #include <limits>
 #include <optional>
 #include <random>
@@ -75,6 +76,25 @@ struct Line {
         return std::lexicographical_compare(texts, texts + 4, other.texts, other.texts + 4);
     }
     bool operator==(const Line& other) const { return std::equal(texts, texts + 4, other.texts); }
+};
+
+// Sees an Alt key's late click as it lands, before the button acts: the
+// click comes from a timer of the button, pressed down by the key.
+class LandingWatch : public QObject {
+  public:
+    explicit LandingWatch(std::function<void(QAbstractButton*)> onLanding)
+        : onLanding(std::move(onLanding)) {}
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (auto* button = qobject_cast<QAbstractButton*>(watched);
+            button && event->type() == QEvent::Timer && button->isDown())
+            onLanding(button);
+        return false;
+    }
+
+  private:
+    std::function<void(QAbstractButton*)> onLanding;
 };
 
 // One run: its seed, and whether an Alt key's click may land during the next
@@ -551,6 +571,12 @@ TEST_P(RandomActions, KeepTheInvariants) {
         if (auto* deleteButton =
                 window ? window->findChild<QAbstractButton*>(QStringLiteral("删除选中")) : nullptr)
             deleteClicks.emplace(deleteButton, &QAbstractButton::clicked);
+        LandingWatch landings([this](QAbstractButton* button) {
+            note(QStringLiteral("    (late click of ") + button->objectName() + QStringLiteral(" lands)"));
+        });
+        if (window)
+            for (QAbstractButton* button : window->findChildren<QAbstractButton*>())
+                button->installEventFilter(&landings);
         const bool acted = act();
         FlushDeletes();
         const bool mayDelete = acted || (deleteClicks && !deleteClicks->isEmpty());
