@@ -254,10 +254,12 @@ void MainWindow::onMainWindowPositionChanged() {
     if (!(windowState() & Qt::WindowMinimized) || !toolkit::Tray::Available())
         return;
     // Hide once the minimising is through: showMinimized() shows the window after the state change.
+    // A window manager minimises a message together with its window; the window
+    // then stays minimised beside its message rather than hide away from it.
     QMetaObject::invokeMethod(
         this,
         [this] {
-            if (windowState() & Qt::WindowMinimized)
+            if ((windowState() & Qt::WindowMinimized) && !toolkit::HasOpenModal(this))
                 hide();
         },
         Qt::QueuedConnection);
@@ -266,20 +268,24 @@ void MainWindow::onMainWindowPositionChanged() {
 void MainWindow::onTrayEvent(int code) {
     if (code == toolkit::TrayMenuClick)
         trayIcon->popUp(trayPopup);
-    if (code == toolkit::TrayClick) {
-        if (isHidden()) {
-            show();
-            setWindowState(windowState() & ~Qt::WindowMinimized);
-        } else {
-            hide();
-            setWindowState(windowState() | Qt::WindowMinimized);
-        }
+    if (code != toolkit::TrayClick)
+        return;
+    // Into the tray only from in front: a hidden or minimised window, one with
+    // a message open and one that a table stands in for come to the front.
+    if (isHidden() || isMinimized() || toolkit::HasOpenModal(this) || TableStandingInFor(this)) {
+        onRestoreRequested();
+        return;
     }
+    // Hidden in its normal state, not minimised: a window shown again while
+    // still minimised comes up minimised and would be hidden once more.
+    hide();
 }
 
 void MainWindow::onRestoreRequested() {
-    show();
-    setWindowState(windowState() & ~Qt::WindowMinimized);
+    if (TubeTableWindow* table = TableStandingInFor(this))
+        toolkit::ShowInFront(table);
+    else
+        toolkit::ShowInFront(this);
 }
 
 void MainWindow::onExitRequested() {
