@@ -32,6 +32,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QTableWidget>
 #include <QTreeWidget>
 
@@ -56,6 +57,11 @@ constexpr int LaidOutLeft = 50;
 
 int FoldedLeftEdge(int screenWidth, int areaLeft) {
     return std::max(areaLeft, static_cast<int>(std::trunc((screenWidth - UnfoldedWindowWidth) / 2.0)));
+}
+
+int UnfoldedFrameLeft(int frameLeft, int unfoldedFrameWidth, const QRect& area) {
+    const int fitsFrom = std::max(area.left(), area.right() + 1 - unfoldedFrameWidth);
+    return std::min(frameLeft, fitsFrom);
 }
 
 namespace {
@@ -353,13 +359,11 @@ void MainWindow::onDensityChanged() {
 void MainWindow::onFoldSwitchPressed() {
     if (width() == FoldedWindowWidth) {
         if (!reportPanel->summaryTable()->isHidden()) {
-            setFixedWidth(UnfoldedWindowWidth);
-            foldSwitch->setText(U("收起材料汇总"));
+            unfold();
             setWindowTitle(TableModeCaption());
         }
         if (!reportPanel->materialList()->isHidden()) {
-            setFixedWidth(UnfoldedWindowWidth);
-            foldSwitch->setText(U("收起材料汇总"));
+            unfold();
             setWindowTitle(ListModeCaption());
         }
         return;
@@ -367,6 +371,17 @@ void MainWindow::onFoldSwitchPressed() {
     setWindowTitle(QStringLiteral("Quarvel"));
     setFixedWidth(FoldedWindowWidth);
     foldSwitch->setText(U("展开材料汇总"));
+}
+
+// Grows to the right where the unfolded frame fits on the screen's available
+// area, else moves left just enough, so the report panel stays in reach.
+void MainWindow::unfold() {
+    if (const QScreen* onScreen = screen()) {
+        const int frameWidth = frameGeometry().width() - width() + UnfoldedWindowWidth;
+        move(UnfoldedFrameLeft(x(), frameWidth, onScreen->availableGeometry()), y());
+    }
+    setFixedWidth(UnfoldedWindowWidth);
+    foldSwitch->setText(U("收起材料汇总"));
 }
 
 void MainWindow::onHelpMenuSelected() {
