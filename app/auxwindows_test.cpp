@@ -477,18 +477,61 @@ TEST_F(AuxWindowTest, AVisitToATableKeepsTheMainWindowWithItsValuesListAndWidth)
     }
 }
 
+// The table stands in for the main window: the tray gives the table back,
+// never the main window beside it.
+TEST_F(AuxWindowTest, WhileATableIsOpenTheTrayShowsTheTable) {
+    struct Case {
+        const char* name;
+        SectionFamily family;
+        const char* drawing;
+        bool minimised; // the table, before the tray is used
+        bool byMenu;    // 还原手册 in place of the click
+    };
+    const Case cases[] = {
+        {"round, shown, click", SectionFamily::Tube, "圆管", false, false},
+        {"round, minimised, click", SectionFamily::Tube, "圆管", true, false},
+        {"rect, minimised, 还原手册", SectionFamily::RectTube, "矩形管", true, true},
+        {"rect, shown, 还原手册", SectionFamily::RectTube, "矩形管", false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TubeTableWindow* table = openTable(c.family, c.drawing);
+        ASSERT_NE(table, nullptr);
+        if (c.minimised) {
+            table->showMinimized();
+            QTest::qWait(200);
+        }
+        for (int click = 0; click < 2; ++click) {
+            if (c.byMenu)
+                window->trayMenu()->actions().value(0)->trigger();
+            else
+                clickTray();
+            QTest::qWait(200);
+            EXPECT_TRUE(table->isVisible());
+            EXPECT_FALSE(table->isMinimized());
+            EXPECT_EQ(QApplication::activeWindow(), table);
+            EXPECT_TRUE(window->isHidden()) << "the main window came back beside its table";
+        }
+        leaveByReturn(table);
+        EXPECT_TRUE(window->isVisible());
+        EXPECT_FALSE(window->isMinimized());
+        clickTray();
+        QTest::qWait(200);
+        EXPECT_TRUE(window->isHidden()) << "the tray acts on the main window again";
+        clickTray();
+        QTest::qWait(200);
+        ASSERT_TRUE(window->isVisible());
+    }
+    EXPECT_EQ(programEnds, 0);
+}
+
 TEST_F(AuxWindowTest, OneTableWindowAtATime) {
     TubeTableWindow* round = openTable(SectionFamily::Tube, "圆管");
     ASSERT_NE(round, nullptr);
-    window->onTrayEvent(1); // back from the tray while the table is open
-    Settle();
-    ASSERT_TRUE(window->isVisible());
-    EXPECT_EQ(openTable(SectionFamily::Tube, "圆管"), round) << "the same table is raised";
+    EXPECT_EQ(OpenTubeTable(TubeTable::Round, window), round) << "the same table is raised";
     EXPECT_FALSE(window->isVisible());
 
-    window->onTrayEvent(1);
-    Settle();
-    TubeTableWindow* rect = openTable(SectionFamily::RectTube, "矩形管");
+    TubeTableWindow* rect = OpenTubeTable(TubeTable::Rect, window);
     FlushDeletes();
     ASSERT_NE(rect, nullptr);
     EXPECT_EQ(rect->kind(), TubeTable::Rect);
@@ -516,8 +559,6 @@ TEST_F(AuxWindowTest, TheProgramEndsWithItsLastWindowAroundATableVisit) {
 TEST_F(AuxWindowTest, AMainWindowExitedWhileATableIsOpenStaysGone) {
     QPointer<TubeTableWindow> table = openTable(SectionFamily::RectTube, "矩形管");
     ASSERT_FALSE(table.isNull());
-    window->onTrayEvent(1);
-    Settle();
     window->trayMenu()->actions().value(1)->trigger(); // 退出程序
     FlushDeletes();
     window = nullptr;

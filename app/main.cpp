@@ -3,6 +3,14 @@
 
 #include <QApplication>
 
+#ifdef QV_LSAN_SUPPRESSIONS
+// Started from a desktop, the sanitizer build reads its leak suppressions
+// without being told where they are.
+extern "C" const char* __lsan_default_options() {
+    return "suppressions='" QV_LSAN_SUPPRESSIONS "':print_suppressions=0";
+}
+#endif
+
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     qv::toolkit::LoadToolkitTranslation();

@@ -32,6 +32,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QTableWidget>
 #include <QTreeWidget>
 
@@ -56,6 +57,11 @@ constexpr int LaidOutLeft = 50;
 
 int FoldedLeftEdge(int screenWidth, int areaLeft) {
     return std::max(areaLeft, static_cast<int>(std::trunc((screenWidth - UnfoldedWindowWidth) / 2.0)));
+}
+
+int UnfoldedFrameLeft(int frameLeft, int unfoldedFrameWidth, const QRect& area) {
+    const int fitsFrom = std::max(area.left(), area.right() + 1 - unfoldedFrameWidth);
+    return std::min(frameLeft, fitsFrom);
 }
 
 namespace {
@@ -254,10 +260,12 @@ void MainWindow::onMainWindowPositionChanged() {
     if (!(windowState() & Qt::WindowMinimized) || !toolkit::Tray::Available())
         return;
     // Hide once the minimising is through: showMinimized() shows the window after the state change.
+    // A window manager minimises a message together with its window; the window
+    // then stays minimised beside its message rather than hide away from it.
     QMetaObject::invokeMethod(
         this,
         [this] {
-            if (windowState() & Qt::WindowMinimized)
+            if ((windowState() & Qt::WindowMinimized) && !toolkit::HasOpenModal(this))
                 hide();
         },
         Qt::QueuedConnection);
@@ -266,20 +274,24 @@ void MainWindow::onMainWindowPositionChanged() {
 void MainWindow::onTrayEvent(int code) {
     if (code == toolkit::TrayMenuClick)
         trayIcon->popUp(trayPopup);
-    if (code == toolkit::TrayClick) {
-        if (isHidden()) {
-            show();
-            setWindowState(windowState() & ~Qt::WindowMinimized);
-        } else {
-            hide();
-            setWindowState(windowState() | Qt::WindowMinimized);
-        }
+    if (code != toolkit::TrayClick)
+        return;
+    // Into the tray only from in front: a hidden or minimised window, one with
+    // a message open and one that a table stands in for come to the front.
+    if (isHidden() || isMinimized() || toolkit::HasOpenModal(this) || TableStandingInFor(this)) {
+        onRestoreRequested();
+        return;
     }
+    // Hidden in its normal state, not minimised: a window shown again while
+    // still minimised comes up minimised and would be hidden once more.
+    hide();
 }
 
 void MainWindow::onRestoreRequested() {
-    show();
-    setWindowState(windowState() & ~Qt::WindowMinimized);
+    if (TubeTableWindow* table = TableStandingInFor(this))
+        toolkit::ShowInFront(table);
+    else
+        toolkit::ShowInFront(this);
 }
 
 void MainWindow::onExitRequested() {
@@ -347,13 +359,11 @@ void MainWindow::onDensityChanged() {
 void MainWindow::onFoldSwitchPressed() {
     if (width() == FoldedWindowWidth) {
         if (!reportPanel->summaryTable()->isHidden()) {
-            setFixedWidth(UnfoldedWindowWidth);
-            foldSwitch->setText(U("收起材料汇总"));
+            unfold();
             setWindowTitle(TableModeCaption());
         }
         if (!reportPanel->materialList()->isHidden()) {
-            setFixedWidth(UnfoldedWindowWidth);
-            foldSwitch->setText(U("收起材料汇总"));
+            unfold();
             setWindowTitle(ListModeCaption());
         }
         return;
@@ -361,6 +371,17 @@ void MainWindow::onFoldSwitchPressed() {
     setWindowTitle(QStringLiteral("Quarvel"));
     setFixedWidth(FoldedWindowWidth);
     foldSwitch->setText(U("展开材料汇总"));
+}
+
+// Grows to the right where the unfolded frame fits on the screen's available
+// area, else moves left just enough, so the report panel stays in reach.
+void MainWindow::unfold() {
+    if (const QScreen* onScreen = screen()) {
+        const int frameWidth = frameGeometry().width() - width() + UnfoldedWindowWidth;
+        move(UnfoldedFrameLeft(x(), frameWidth, onScreen->availableGeometry()), y());
+    }
+    setFixedWidth(UnfoldedWindowWidth);
+    foldSwitch->setText(U("收起材料汇总"));
 }
 
 void MainWindow::onHelpMenuSelected() {

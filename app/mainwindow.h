@@ -5,6 +5,7 @@
 
 #include <QMainWindow>
 #include <QPointer>
+#include <QRect>
 
 #include <array>
 
@@ -36,6 +37,10 @@ inline constexpr int WindowTop = 50;
 // screen narrower than the unfolded window it stays on the screen's available
 // area, whose left edge is given, so that the menus can be reached.
 int FoldedLeftEdge(int screenWidth, int areaLeft = 0);
+// The left edge of the frame once unfolded: where it stands if the unfolded
+// frame fits on the area, else moved left just enough for its right edge to
+// stay on it, never past the area's left edge. It never moves right.
+int UnfoldedFrameLeft(int frameLeft, int unfoldedFrameWidth, const QRect& area);
 
 class MainWindow : public QMainWindow, public PageHost {
     Q_OBJECT
@@ -76,6 +81,7 @@ class MainWindow : public QMainWindow, public PageHost {
     void onMaterialComboClosed();
     void onDensityChanged();
     void onFoldSwitchPressed();
+    void unfold();
     void onHelpMenuSelected();
     void onAboutMenuSelected();
     void onRoundTubePictureDoubleClicked();

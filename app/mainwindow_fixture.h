@@ -7,6 +7,7 @@
 #include "toolkit/tray.h"
 
 #include <QApplication>
+#include <QSystemTrayIcon>
 #include <QTest>
 
 namespace qv::test {
@@ -33,6 +34,13 @@ class MainWindowTest : public ::testing::Test {
         return Find<T>(window, name);
     }
     QString text(const char* name) const { return Text(window, name); }
+    // A click on the tray icon as the desktop reports it: Trigger is the plain
+    // click, Context the one that opens the menu.
+    void clickTray(QSystemTrayIcon::ActivationReason reason = QSystemTrayIcon::Trigger) const {
+        auto* icon = window->tray()->findChild<QSystemTrayIcon*>();
+        ASSERT_NE(icon, nullptr);
+        emit icon->activated(reason);
+    }
 
     MainWindow* window = nullptr;
     int programEnds = 0;

@@ -6,11 +6,14 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPointer>
+#include <QPrintPreviewDialog>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -115,33 +118,64 @@ TEST_F(MainWindowTest, MenusAndTrayAsBuilt) {
     EXPECT_TRUE(sizes.contains(QSize(32, 32)));
 }
 
-TEST_F(MainWindowTest, MinimisingHidesIntoTheTrayAndTrayClicksToggle) {
-    window->showMinimized();
-    Settle();
-    EXPECT_FALSE(window->isVisible());
+// The window's states as each show maps it: under a window manager a window
+// mapped while still minimised comes up minimised, and the hide rule takes it
+// straight back into the tray.
+class ShowStates : public QObject {
+  public:
+    explicit ShowStates(QWidget* window) { window->installEventFilter(this); }
+    std::vector<Qt::WindowStates> seen;
 
-    window->onTrayEvent(1);
-    Settle();
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Show)
+            seen.push_back(static_cast<QWidget*>(watched)->windowState());
+        return false;
+    }
+};
+
+constexpr int SettleMs = 200;
+
+TEST_F(MainWindowTest, TrayClicksBringTheWindowBackForGoodTenTimesOver) {
+    ShowStates shows(window);
+    for (int cycle = 0; cycle < 10; ++cycle) {
+        const bool byMinimising = cycle % 2 == 1;
+        SCOPED_TRACE((byMinimising ? "minimised, cycle " : "tray click, cycle ") + std::to_string(cycle));
+        if (byMinimising)
+            window->showMinimized();
+        else
+            clickTray();
+        QTest::qWait(SettleMs);
+        EXPECT_TRUE(window->isHidden()) << "in the tray";
+
+        const std::size_t showsBefore = shows.seen.size();
+        clickTray();
+        QTest::qWait(SettleMs);
+        EXPECT_TRUE(window->isVisible());
+        EXPECT_FALSE(window->isMinimized());
+        EXPECT_GT(shows.seen.size(), showsBefore);
+        for (std::size_t i = showsBefore; i < shows.seen.size(); ++i)
+            EXPECT_FALSE(shows.seen[i] & Qt::WindowMinimized) << "mapped while minimised";
+    }
+
+    clickTray(QSystemTrayIcon::DoubleClick); // no meaning: nothing changes
+    QTest::qWait(SettleMs);
+    EXPECT_TRUE(window->isVisible());
+
+    clickTray();
+    QTest::qWait(SettleMs);
+    ASSERT_TRUE(window->isHidden());
+    const std::size_t showsBefore = shows.seen.size();
+    window->trayMenu()->actions().value(0)->trigger(); // 还原手册
+    QTest::qWait(SettleMs);
     EXPECT_TRUE(window->isVisible());
     EXPECT_FALSE(window->isMinimized());
-
-    window->onTrayEvent(1);
-    Settle();
-    EXPECT_FALSE(window->isVisible());
-    EXPECT_TRUE(window->isMinimized());
-
-    window->onTrayEvent(2); // no meaning: nothing changes
-    Settle();
-    EXPECT_FALSE(window->isVisible());
-
-    window->onRestoreRequested();
-    Settle();
-    EXPECT_TRUE(window->isVisible());
-    EXPECT_FALSE(window->isMinimized());
+    for (std::size_t i = showsBefore; i < shows.seen.size(); ++i)
+        EXPECT_FALSE(shows.seen[i] & Qt::WindowMinimized) << "mapped while minimised";
 }
 
 TEST_F(MainWindowTest, TrayMenuClickPopsUpTheTrayMenu) {
-    window->onTrayEvent(3);
+    clickTray(QSystemTrayIcon::Context);
     Settle();
     EXPECT_TRUE(window->trayMenu()->isVisible());
     window->trayMenu()->hide();
@@ -222,79 +256,118 @@ TEST_F(MainWindowTest, InputsSelectTheirWholeTextOnFocus) {
 namespace qv::test {
 namespace {
 
-// The tray menu works while a modal dialog of the window is open; "退出程序" then
-// must not pull the window from under the handler that opened the dialog.
-TEST_F(MainWindowTest, ExitFromTheTrayWhileADialogIsOpenEndsCleanly) {
+// Every kind of message and dialog of the program, each opened as a user opens it.
+class DialogTest : public MainWindowTest {
+  protected:
     struct Case {
         const char* name;
-        const char* title; // of the dialog open at the exit
+        const char* title; // of the dialog, empty where Qt gives it
+        const char* kind;  // its class
+        bool fromPreview;  // the print dialog that the preview opens
         std::function<void()> prepare;
         std::function<void()> open;
     };
-    const auto unfold = [this] {
+
+    void unfold() {
         QTest::mousePress(find<QWidget>("折叠开关"), Qt::LeftButton);
         Settle();
-    };
-    const auto sphere = [this] {
+    }
+    void sphere() {
         SwitchTab(find<toolkit::PageStrip>("主选择夹"), static_cast<int>(SectionFamily::Sphere));
         Click(find<QRadioButton>("空心球"));
         Type(find<QLineEdit>("球直径"), QStringLiteral("1"));
-    };
-    const Case cases[] = {
-        {"text change of the wall box", "错误信息", sphere,
-         [this] { Type(find<QLineEdit>("空心球厚"), QStringLiteral("5")); }},
-        {"pick and list close of the density", "密度更改", sphere,
-         [this] { Pick(find<QComboBox>("密度框"), 3); }},
-        {"space key on the add button", "参数错误", unfold,
-         [this] {
-             auto* add = find<QPushButton>("添加汇总");
-             add->setFocus();
-             PressKey(add, Qt::Key_Space);
-         }},
-        {"Alt key of the add button", "参数错误", unfold,
-         [this] {
-             QTest::keyClick(window, Qt::Key_A, Qt::AltModifier);
-             QTest::qWait(200); // a mnemonic clicks a moment later
-         }},
-        {"click on the summary button", "错误信息", unfold, [this] { Click(find<QPushButton>("全部汇总")); }},
-        {"print preview", "",
-         [this, unfold] {
-             unfold();
-             auto* series = find<QComboBox>("主框H98");
-             Pick(series, series->findText(QString::fromUtf8("HW 100*100")));
-             TypeText(window, "长度热H", QStringLiteral("2"));
-             Click(find<QPushButton>("添加汇总"));
-             Click(find<QPushButton>("全部汇总"));
-         },
-         [this] { Click(find<QPushButton>("打印预览")); }},
-    };
-    for (const Case& c : cases) {
+    }
+    void summaryTable() {
+        unfold();
+        auto* series = find<QComboBox>("主框H98");
+        Pick(series, series->findText(QString::fromUtf8("HW 100*100")));
+        TypeText(window, "长度热H", QStringLiteral("2"));
+        Click(find<QPushButton>("添加汇总"));
+        Click(find<QPushButton>("全部汇总"));
+    }
+
+    std::vector<Case> cases() {
+        return {
+            {"text change of the wall box", "错误信息", "QMessageBox", false, [this] { sphere(); },
+             [this] { Type(find<QLineEdit>("空心球厚"), QStringLiteral("5")); }},
+            {"pick and list close of the density", "密度更改", "QMessageBox", false, [this] { sphere(); },
+             [this] { Pick(find<QComboBox>("密度框"), 3); }},
+            {"space key on the add button", "参数错误", "QMessageBox", false, [this] { unfold(); },
+             [this] {
+                 auto* add = find<QPushButton>("添加汇总");
+                 add->setFocus();
+                 PressKey(add, Qt::Key_Space);
+             }},
+            {"Alt key of the add button", "参数错误", "QMessageBox", false, [this] { unfold(); },
+             [this] {
+                 QTest::keyClick(window, Qt::Key_A, Qt::AltModifier);
+                 QTest::qWait(200); // a mnemonic clicks a moment later
+             }},
+            {"click on the summary button", "错误信息", "QMessageBox", false, [this] { unfold(); },
+             [this] { Click(find<QPushButton>("全部汇总")); }},
+            {"print dialog", "", "QPrintDialog", false, [this] { summaryTable(); },
+             [this] { Click(find<QPushButton>("打印钮")); }},
+            {"print preview", "", "QPrintPreviewDialog", false, [this] { summaryTable(); },
+             [this] { Click(find<QPushButton>("打印预览")); }},
+            {"print dialog of the preview", "", "QPrintDialog", true, [this] { summaryTable(); },
+             [this] { Click(find<QPushButton>("打印预览")); }},
+        };
+    }
+
+    // Runs the case's opening move; once its dialog is open and shown, calls
+    // reached with it from inside the dialog's loop.
+    void openAndReach(const Case& c, const std::function<void(QWidget*)>& reached) {
+        bool previewPrinting = false;
+        QTimer poll;
+        poll.setInterval(5);
+        QObject::connect(&poll, &QTimer::timeout, &poll, [&] {
+            QWidget* dialog = QApplication::activeModalWidget();
+            if (!dialog || !dialog->isVisible())
+                return;
+            if (c.fromPreview && !previewPrinting && qobject_cast<QPrintPreviewDialog*>(dialog)) {
+                previewPrinting = true;
+                for (QAction* action : dialog->findChildren<QAction*>())
+                    if (action->text() == QCoreApplication::translate("QPrintPreviewDialog", "Print"))
+                        QTimer::singleShot(0, action, &QAction::trigger);
+                return;
+            }
+            if (QLatin1String(dialog->metaObject()->className()) != QLatin1String(c.kind))
+                return;
+            poll.stop();
+            reached(dialog);
+        });
+        poll.start();
+        c.open();
+        EXPECT_FALSE(poll.isActive()) << "the dialog never opened";
+    }
+
+    void startAgainIfGone() {
+        if (window)
+            return;
+        window = MainWindow::Load();
+        QApplication::setActiveWindow(window);
+        Settle();
+    }
+};
+
+// The tray menu works while a modal dialog of the window is open; "退出程序" then
+// must not pull the window from under the handler that opened the dialog.
+TEST_F(DialogTest, ExitFromTheTrayWhileADialogIsOpenEndsCleanly) {
+    for (const Case& c : cases()) {
         SCOPED_TRACE(c.name);
-        if (!window) {
-            window = MainWindow::Load();
-            QApplication::setActiveWindow(window);
-            Settle();
-        }
+        startAgainIfGone();
         c.prepare();
         ASSERT_EQ(QApplication::activeModalWidget(), nullptr);
         const int endsBefore = programEnds;
         QString openTitle = QStringLiteral("none");
-        QTimer exitOnDialog;
-        exitOnDialog.setInterval(5);
-        QObject::connect(&exitOnDialog, &QTimer::timeout, &exitOnDialog, [&] {
-            QWidget* dialog = QApplication::activeModalWidget();
-            if (!dialog || !dialog->isVisible())
-                return;
-            exitOnDialog.stop();
+        openAndReach(c, [&](QWidget* dialog) {
             openTitle = dialog->windowTitle();
             // Through the tray menu as the user chooses it.
-            window->onTrayEvent(toolkit::TrayMenuClick);
+            clickTray(QSystemTrayIcon::Context);
             QMenu* menu = window->trayMenu();
             QAction* quit = menu->actions().value(1);
             QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(quit).center());
         });
-        exitOnDialog.start();
-        c.open();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         Settle();
         if (*c.title)
@@ -305,6 +378,68 @@ TEST_F(MainWindowTest, ExitFromTheTrayWhileADialogIsOpenEndsCleanly) {
         EXPECT_EQ(MainWindow::Instance(), nullptr);
         EXPECT_EQ(programEnds, endsBefore + 1);
         window = nullptr;
+    }
+}
+
+// A window manager minimises a dialog together with its window. The program
+// must not then hide into the tray and leave nothing on screen: the tray
+// brings both back, and the dialog is still the one to answer.
+TEST_F(DialogTest, AMinimisedDialogComesBackWithItsWindowFromTheTrayAndIsAnswered) {
+    for (const Case& c : cases()) {
+        SCOPED_TRACE(c.name);
+        delete MainWindow::Instance();
+        Settle();
+        window = nullptr;
+        startAgainIfGone();
+        c.prepare();
+        const int endsBefore = programEnds;
+        bool answered = false;
+        openAndReach(c, [&](QWidget* dialog) {
+            dialog->showMinimized();
+            window->showMinimized();
+            QTest::qWait(SettleMs);
+            EXPECT_FALSE(window->isHidden()) << "hidden into the tray under its own dialog";
+
+            for (const bool byMenu : {false, true}) {
+                SCOPED_TRACE(byMenu ? "还原手册" : "tray click");
+                if (byMenu) {
+                    clickTray(QSystemTrayIcon::Context);
+                    QMenu* menu = window->trayMenu();
+                    QAction* restore = menu->actions().value(0);
+                    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(restore).center());
+                } else {
+                    clickTray();
+                }
+                QTest::qWait(SettleMs);
+                EXPECT_TRUE(window->isVisible());
+                EXPECT_FALSE(window->isMinimized());
+                EXPECT_TRUE(dialog->isVisible());
+                EXPECT_FALSE(dialog->isMinimized());
+                EXPECT_EQ(QApplication::activeModalWidget(), dialog) << "still modal";
+                EXPECT_EQ(QApplication::activeWindow(), dialog);
+            }
+
+            // Answered as the user does: OK on a message, Cancel or the close box
+            // on a dialog; then the preview under its print dialog by its close box.
+            answered = true;
+            if (c.fromPreview)
+                QTimer::singleShot(0, dialog->parentWidget(), &QWidget::close);
+            if (auto* box = qobject_cast<QMessageBox*>(dialog)) {
+                QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+            } else if (auto* buttons = dialog->findChild<QDialogButtonBox*>();
+                       buttons && buttons->button(QDialogButtonBox::Cancel)) {
+                QTest::mouseClick(buttons->button(QDialogButtonBox::Cancel), Qt::LeftButton);
+            } else {
+                dialog->close();
+            }
+        });
+        FlushDeletes();
+        EXPECT_TRUE(answered);
+        EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+        ASSERT_EQ(MainWindow::Instance(), window);
+        EXPECT_TRUE(window->isVisible());
+        EXPECT_FALSE(window->isMinimized());
+        EXPECT_EQ(programEnds, endsBefore);
     }
 }
 

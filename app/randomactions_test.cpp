@@ -178,14 +178,33 @@ class RandomActions : public MainWindowTest, public ::testing::WithParamInterfac
         if (!modal || !modal->isVisible())
             return;
         const int way = dialogRng() % 100;
-        if (way < 8 && MainWindow::Instance() && !altKeysRace) {
+        MainWindow* main = MainWindow::Instance();
+        // A message never strands the program: its window stays on screen or
+        // minimised beside it, never hidden away into the tray.
+        if (main && !toolkit::WindowLifetime::Ending(main)) {
+            EXPECT_FALSE(main->isHidden()) << "hidden under its own dialog";
+        }
+        if (way < 8 && main && !altKeysRace) {
             note(QStringLiteral("  (dialog open) tray menu: 退出程序"));
             exitFromTrayMenu();
             return;
         }
-        if (way < 14 && MainWindow::Instance()) {
+        if (way < 14 && main && !toolkit::WindowLifetime::Ending(main)) {
             note(QStringLiteral("  (dialog open) tray click"));
-            emit MainWindow::Instance()->tray()->trayEvent(toolkit::TrayClick);
+            // Checked at once: events run here could open a dialog inside this answer.
+            emit main->tray()->trayEvent(toolkit::TrayClick);
+            EXPECT_TRUE(modal->isVisible() && !modal->isMinimized() && main->isVisible() &&
+                        !main->isMinimized())
+                << "the tray click brings the window and its dialog to the front";
+            return;
+        }
+        // As a window manager minimises a dialog: with its window. Not under
+        // racing Alt keys: a dialog left open longer takes more late clicks,
+        // which those seeds do not model.
+        if (way < 18 && main && !modal->isMinimized() && !altKeysRace) {
+            note(QStringLiteral("  (dialog open) minimised"));
+            modal->showMinimized();
+            main->showMinimized();
             return;
         }
         if (auto* box = qobject_cast<QMessageBox*>(modal)) {

@@ -3,6 +3,7 @@
 #include "app/auxwindows.h"
 #include "app/tubetable_data.h"
 #include "toolkit/lifetime.h"
+#include "toolkit/tray.h"
 #include "toolkit/widgets.h"
 
 #include <QCloseEvent>
@@ -463,10 +464,7 @@ void TubeTableWindow::onTableWindowDestroying() {
     heldWindow = nullptr;
     if (!window || toolkit::WindowLifetime::Ending(window))
         return;
-    window->show();
-    window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
-    window->raise();
-    window->activateWindow();
+    toolkit::ShowInFront(window);
 }
 
 namespace {
@@ -618,6 +616,10 @@ TubeTableWindow* OpenTubeTable(TubeTable kind, QWidget* mainWindow) {
 
 TubeTableWindow* OpenedTubeTable() {
     return openTable;
+}
+
+TubeTableWindow* TableStandingInFor(const QWidget* mainWindow) {
+    return openTable && mainWindow && openTable->heldWindow == mainWindow ? openTable.data() : nullptr;
 }
 
 } // namespace qv

@@ -87,6 +87,7 @@ class TubeTableWindow : public QWidget {
 
   private:
     friend TubeTableWindow* OpenTubeTable(TubeTable kind, QWidget* mainWindow);
+    friend TubeTableWindow* TableStandingInFor(const QWidget* mainWindow);
     void onTableReturnClicked();
     void onTableWindowDestroying();
 
@@ -120,5 +121,7 @@ class RectTubeTableWindow : public TubeTableWindow {
 // is open at a time: the same table is raised, another one replaces it.
 TubeTableWindow* OpenTubeTable(TubeTable kind, QWidget* mainWindow);
 TubeTableWindow* OpenedTubeTable();
+// The open table that stands in for the main window, or null.
+TubeTableWindow* TableStandingInFor(const QWidget* mainWindow);
 
 } // namespace qv

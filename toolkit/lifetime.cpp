@@ -6,6 +6,7 @@
 #include <QList>
 #include <QPointer>
 #include <QWidget>
+#include <QWindow>
 
 #include <algorithm>
 #include <utility>
@@ -96,6 +97,36 @@ QObject* Gate() {
     return gate;
 }
 
+// A modal dialog blocks only the window it belongs to. The tray icon is a
+// window of its own: an application-modal dialog would leave it deaf to
+// clicks, and a user who minimised the dialog without a way back. Qt's own
+// dialogs opened from ours (the print dialog of the preview) are made so too,
+// as they show and before their window maps.
+class WindowModality : public QObject {
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::Show || !watched->isWidgetType())
+            return false;
+        auto* widget = static_cast<QWidget*>(watched);
+        if (!widget->isWindow() || !widget->parentWidget() ||
+            widget->windowModality() != Qt::ApplicationModal)
+            return false;
+        widget->setWindowModality(Qt::WindowModal);
+        // Shown modal already, the widget does not pass the change on to its window.
+        if (QWindow* handle = widget->windowHandle())
+            handle->setModality(Qt::WindowModal);
+        return false;
+    }
+};
+
+void KeepDialogsModalToTheirWindow() {
+    static QPointer<WindowModality> filter;
+    if (!filter) {
+        filter = new WindowModality;
+        qApp->installEventFilter(filter);
+    }
+}
+
 } // namespace
 
 void WindowLifetime::Track(QWidget* window) {
@@ -136,6 +167,7 @@ int WindowLifetime::RunModal(QDialog* dialog) {
     const QPointer<QDialog> guard(dialog);
     int result = QDialog::Rejected;
     if (!Ending(dialog->parentWidget())) {
+        KeepDialogsModalToTheirWindow();
         modalRuns.emplace_back(dialog);
         result = dialog->exec();
         modalRuns.pop_back();

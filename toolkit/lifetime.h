@@ -30,6 +30,8 @@ class WindowLifetime {
 
     // Runs the dialog modally and deletes it afterwards if it still exists. A
     // dialog of an ending window is not shown: the result is then Rejected.
+    // The dialog, and any dialog opened from it, blocks only its own window,
+    // so the tray icon and the program's other windows still answer.
     static int RunModal(QDialog* dialog);
 };
 

@@ -259,5 +259,50 @@ TEST_F(WindowEndTest, TheEndClosesDialogsOpenedFromTheWindowsDialogs) {
     EXPECT_TRUE(w.window.isNull());
 }
 
+// The tray icon is a window of its own, without a parent. A message of the
+// window, and a dialog that Qt opens from one of ours, block only the window:
+// a click on the other window, sent as the desktop sends it, still lands.
+TEST_F(WindowEndTest, ADialogBlocksOnlyItsOwnWindow) {
+    MessageWindow w;
+    QPushButton other(QStringLiteral("tray"));
+    other.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&other));
+    int otherClicks = 0;
+    QObject::connect(&other, &QPushButton::clicked, &other, [&] { ++otherClicks; });
+    const auto clickThroughTheDesktop = [](QWidget* target) {
+        const QPoint at = target->mapTo(target->window(), target->rect().center());
+        QTest::mouseClick(target->window()->windowHandle(), Qt::LeftButton, {}, at);
+        Settle();
+    };
+
+    QObject::disconnect(w.button, &QPushButton::clicked, nullptr, nullptr);
+    QObject::connect(w.button, &QPushButton::clicked, w.window, [&] {
+        auto* outer = new QDialog(w.window);
+        QTimer::singleShot(0, outer, [&, outer] {
+            SCOPED_TRACE("our dialog");
+            clickThroughTheDesktop(&other);
+            EXPECT_EQ(otherClicks, 1);
+            const int messagesBefore = w.messages;
+            clickThroughTheDesktop(w.button);
+            EXPECT_EQ(w.messages, messagesBefore) << "its window is blocked";
+
+            // Qt's own dialogs run themselves, application-modal by default.
+            QDialog inner(outer);
+            QTimer::singleShot(0, &inner, [&] {
+                SCOPED_TRACE("Qt's dialog opened from it");
+                clickThroughTheDesktop(&other);
+                EXPECT_EQ(otherClicks, 2);
+                inner.reject();
+            });
+            inner.exec();
+            outer->reject();
+        });
+        RunModal(w.window, outer);
+    });
+    test::Click(w.button);
+    EXPECT_EQ(otherClicks, 2);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
 } // namespace
 } // namespace qv::toolkit

@@ -1,6 +1,7 @@
 #include "toolkit/tray.h"
 
 #include <QCursor>
+#include <QDialog>
 #include <QMenu>
 #include <QWidget>
 
@@ -62,6 +63,41 @@ QIcon Tray::icon() const {
 void Tray::popUp(QMenu* menu) {
     const QRect area = icon_->geometry();
     menu->popup(area.isValid() ? area.center() : QCursor::pos());
+}
+
+namespace {
+
+// Outermost first: a dialog opened from another is its child.
+QList<QDialog*> OpenModals(const QWidget* window) {
+    QList<QDialog*> open;
+    for (QDialog* dialog : window->findChildren<QDialog*>())
+        if (dialog->isVisible() && dialog->isModal())
+            open.push_back(dialog);
+    return open;
+}
+
+// The normal state comes before the map: a window mapped while it is still
+// minimised comes up minimised under a window manager.
+void ShowNormal(QWidget* window) {
+    window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
+    window->show();
+    window->raise();
+}
+
+} // namespace
+
+bool HasOpenModal(const QWidget* window) {
+    return !OpenModals(window).isEmpty();
+}
+
+void ShowInFront(QWidget* window) {
+    ShowNormal(window);
+    QWidget* active = window;
+    for (QDialog* dialog : OpenModals(window)) {
+        ShowNormal(dialog);
+        active = dialog;
+    }
+    active->activateWindow();
 }
 
 } // namespace qv::toolkit

@@ -8,6 +8,7 @@
 #include <optional>
 
 class QMenu;
+class QWidget;
 
 namespace qv::toolkit {
 
@@ -36,5 +37,11 @@ class Tray : public QObject {
     QSystemTrayIcon* icon_;
     bool shown = false;
 };
+
+// Whether a modal dialog of the window, or one opened from such a dialog, is open.
+bool HasOpenModal(const QWidget* window);
+// Brings the window back from the tray: shown in its normal state, in front,
+// with its open modal dialogs shown in front of it and the innermost active.
+void ShowInFront(QWidget* window);
 
 } // namespace qv::toolkit
