@@ -128,31 +128,21 @@ double IntegerToDouble(Int128 q) {
     if (static_cast<Int128>(nearest) == q) {
         return nearest;
     }
-    const bool negative = q < 0;
-    std::string digits;
-    for (Int128 rest = q; rest != 0; rest /= 10) {
-        const auto digit = static_cast<int>(rest % 10);
-        digits += static_cast<char>('0' + (negative ? -digit : digit));
+    Int128 kept = q < 0 ? -q : q;
+    Int128 scale = 1;
+    int dropped = 0;
+    while (kept / scale >= Int128{1000000000000000}) {
+        scale *= 10;
+        ++dropped;
     }
-    std::reverse(digits.begin(), digits.end());
-    constexpr std::size_t Kept = 15;
-    const char first = digits[Kept];
-    const bool beyondHalf = digits.find_first_not_of('0', Kept + 1) != std::string::npos;
-    const bool odd = (digits[Kept - 1] - '0') % 2 != 0;
-    std::fill(digits.begin() + Kept, digits.end(), '0');
-    if (first > '5' || (first == '5' && (beyondHalf || odd))) {
-        std::size_t i = Kept;
-        while (i > 0 && digits[i - 1] == '9') {
-            digits[--i] = '0';
-        }
-        if (i == 0) {
-            digits.insert(digits.begin(), '1');
-        } else {
-            ++digits[i - 1];
-        }
+    const Int128 rest = kept % scale;
+    kept /= scale;
+    if (2 * rest > scale || (2 * rest == scale && kept % 2 != 0)) {
+        ++kept;
     }
-    const double magnitude = TextToNumber(digits);
-    return negative ? -magnitude : magnitude;
+    const double magnitude = TextToNumber(std::to_string(static_cast<long long>(kept)) +
+                                          std::string(static_cast<std::size_t>(dropped), '0'));
+    return q < 0 ? -magnitude : magnitude;
 }
 
 // "\" and "%" work on the operands rounded half away from zero; the quotient is truncated and the

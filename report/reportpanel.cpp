@@ -21,12 +21,12 @@
 #include <QScopedValueRollback>
 #include <QScrollBar>
 #include <QSignalBlocker>
-#include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <QTreeWidget>
 
 #include <algorithm>
 #include <cmath>
+#include <ranges>
 
 namespace qv {
 
@@ -144,7 +144,6 @@ ReportPanel::ReportPanel(RuleSource currentRule, MaterialSource currentMaterial,
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     // Every cell on one line, elided with its whole text in the tooltip; a
     // printable table, whose cells are not picked: nothing is drawn selected.
-    table->setWordWrap(false);
     table->setItemDelegate(new SummaryCellDelegate(table));
     table->setSelectionMode(QAbstractItemView::NoSelection);
     titleLabel = Named(new QLabel(U("设置表格标题："), this), "设置标题");
@@ -285,21 +284,6 @@ void ReportPanel::onAddToMaterialListClicked() {
     insertSorted(added);
 }
 
-void LineIndex::add(const std::string& key) {
-    if (++keyCounts[key] == 2)
-        repeated.insert(key);
-}
-
-void LineIndex::remove(const std::string& key) {
-    const auto count = keyCounts.find(key);
-    if (count == keyCounts.end())
-        return;
-    if (--count->second < 2)
-        repeated.erase(key);
-    if (count->second == 0)
-        keyCounts.erase(count);
-}
-
 // The base item keeps four empty columns, so that the view counts them.
 MaterialLine::MaterialLine(const QStringList& texts)
     : QTreeWidgetItem(QStringList(ListColumns, QString()), Type),
@@ -419,20 +403,14 @@ MaterialLine* ReportPanel::lineAt(int row) const {
     return static_cast<MaterialLine*>(list->topLevelItem(row));
 }
 
-// The first line whose spec key is not before the given one.
-int ReportPanel::lowerBound(const std::string& key) const {
-    int first = 0;
-    int count = list->topLevelItemCount();
-    while (count > 0) {
-        const int half = count / 2;
-        if (CompareGbkBytes(lineAt(first + half)->key, key) < 0) {
-            first += half + 1;
-            count -= half + 1;
-        } else {
-            count = half;
-        }
-    }
-    return first;
+// The rows [first, end) of the lines whose spec key is the given one.
+std::pair<int, int> ReportPanel::run(const std::string& key) const {
+    const auto rows = std::views::iota(0, list->topLevelItemCount());
+    const auto found = std::ranges::equal_range(
+        rows, std::string_view(key),
+        [](std::string_view a, std::string_view b) { return CompareGbkBytes(a, b) < 0; },
+        [this](int row) { return std::string_view(lineAt(row)->key); });
+    return {static_cast<int>(found.begin() - rows.begin()), static_cast<int>(found.end() - rows.begin())};
 }
 
 // Lines whose texts or ticks the panel wrote itself are shown anew in one
@@ -454,7 +432,8 @@ void ReportPanel::reindex() {
     for (int i = 0; i < list->topLevelItemCount(); ++i) {
         MaterialLine* each = line(i);
         each->index = &lines;
-        lines.add(each->key);
+        if (i > 0 && lineAt(i - 1)->key == each->key)
+            lines.repeated.insert(each->key);
         lines.ticked += each->tick ? 1 : 0;
     }
     lines.valid = true;
@@ -477,11 +456,12 @@ void ReportPanel::insertSorted(const std::optional<QStringList>& added) {
     }
     const int old = list->topLevelItemCount();
     if (line) {
-        const int at = lowerBound(line->key);
+        const int at = run(line->key).first;
         const Positions before = Positions::Of(list);
         list->insertTopLevelItem(at, line);
         line->index = &lines;
-        lines.add(line->key);
+        if (at < old && lineAt(at + 1)->key == line->key)
+            lines.repeated.insert(line->key);
         // The lines from there on moved down one with their ticks: the ticks go back to their positions.
         if (lines.ticked > 0) {
             int first = old + 1;
@@ -500,11 +480,8 @@ void ReportPanel::insertSorted(const std::optional<QStringList>& added) {
         if (before.reachesTo(at))
             before.restore(list);
     }
-    if (list->topLevelItemCount() < 2)
-        return;
     for (const std::string& key : lines.repeated) {
-        int first = lowerBound(key);
-        const int end = first + lines.keyCounts.at(key);
+        auto [first, end] = run(key);
         if (line && key == line->key)
             ++first;
         if (end - first < 2)
@@ -649,16 +626,21 @@ void ReportPanel::onDeleteCheckedClicked() {
         const QScopedValueRollback<bool> own(arranging, true);
         QList<QTreeWidgetItem*> staying;
         staying.reserve(kept);
-        for (QTreeWidgetItem* each : list->invisibleRootItem()->takeChildren()) {
-            if (!Ticked(each)) {
+        const QList<QTreeWidgetItem*> all = list->invisibleRootItem()->takeChildren();
+        for (int i = 0; i < n; ++i) {
+            QTreeWidgetItem* each = all[i];
+            if (after(i) >= 0) {
                 staying.append(each);
                 continue;
             }
-            if (each->type() == MaterialLine::Type && static_cast<MaterialLine*>(each)->index)
-                lines.remove(static_cast<MaterialLine*>(each)->key);
             delete each;
         }
         list->addTopLevelItems(staying);
+        if (lines.valid)
+            std::erase_if(lines.repeated, [this](const std::string& key) {
+                const auto [first, end] = run(key);
+                return end - first < 2;
+            });
     }
     lines.ticked = 0;
     if (passesTo >= 0) {
@@ -716,7 +698,7 @@ void ReportPanel::fillSummaryTable() {
             const QTreeWidgetItem* line = list->topLevelItem(i);
             for (int c = 0; c < ListColumns; ++c)
                 PutCell(table, i + 2, c, line->text(c), nullptr, lineAlignment[c]);
-            total = RoundToDecimals(total + TextToNumber(table->item(i + 2, 2)->text().toStdString()), 2);
+            total = RoundToDecimals(total + TextToNumber(line->text(2).toStdString()), 2);
         }
     }
     if (n > 0)

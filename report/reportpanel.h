@@ -13,7 +13,6 @@
 #include <optional>
 #include <set>
 #include <string>
-#include <unordered_map>
 #include <utility>
 
 class QAbstractButton;
@@ -37,11 +36,7 @@ QString ClosedTableCaption();
 struct LineIndex {
     bool valid = true; // an empty list is all this
     int ticked = 0;
-    std::unordered_map<std::string, int> keyCounts;
     std::set<std::string> repeated;
-
-    void add(const std::string& key);
-    void remove(const std::string& key);
 };
 
 // One line of the material list: its four texts and its check box. It keeps
@@ -99,7 +94,7 @@ class ReportPanel : public QWidget {
     void insertSorted(const std::optional<QStringList>& added);
     void sortWholeList(MaterialLine* added);
     void reindex();
-    int lowerBound(const std::string& key) const;
+    std::pair<int, int> run(const std::string& key) const;
     MaterialLine* line(int index);
     MaterialLine* lineAt(int row) const;
     void showChanged(int first, int last, bool texts);

@@ -4,6 +4,7 @@
 #include "eval/numtext.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <numeric>
 #include <vector>
@@ -79,12 +80,6 @@ bool ReadInt(const std::string& text, std::size_t& pos, std::size_t digits, int&
     return true;
 }
 
-int DaysInMonth(int year, int month) {
-    static constexpr int Days[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
-    return month == 2 && leap ? 29 : Days[month - 1];
-}
-
 } // namespace
 
 std::vector<int> TextSortOrder(const std::vector<std::string_view>& keys, bool ascending) {
@@ -147,8 +142,10 @@ double TextToDateTime(const std::string& text) {
         if (pos < text.size() && (text[pos++] != ':' || !ReadInt(text, pos, 2, second) || pos != text.size()))
             return 0;
     }
-    if (month < 1 || month > 12 || day < 1 || day > DaysInMonth(year, month) || hour > 23 || minute > 59 ||
-        second > 59)
+    const std::chrono::year_month_day date{std::chrono::year(year),
+                                           std::chrono::month(static_cast<unsigned>(month)),
+                                           std::chrono::day(static_cast<unsigned>(day))};
+    if (!date.ok() || hour > 23 || minute > 59 || second > 59)
         return 0;
     return ((((year * 13.0 + month) * 32 + day) * 24 + hour) * 60 + minute) * 60 + second;
 }
