@@ -276,9 +276,9 @@ void MainWindow::onTrayEvent(int code) {
         trayIcon->popUp(trayPopup);
     if (code != toolkit::TrayClick)
         return;
-    // Into the tray only from in front: a hidden or minimised window, one with
-    // a message open and one that a table stands in for come to the front.
-    if (isHidden() || isMinimized() || toolkit::HasOpenModal(this) || TableStandingInFor(this)) {
+    // Into the tray only from in front: a hidden or minimised window and one
+    // with a message open come to the front.
+    if (isHidden() || isMinimized() || toolkit::HasOpenModal(this)) {
         onRestoreRequested();
         return;
     }

@@ -144,13 +144,13 @@ bool IsCaption(const std::vector<QString>& row) {
 // The widths of a block's columns: shares of the block by their weights, but
 // a column too narrow for its widest text takes what it lacks from the others'
 // room to spare. Empty when the block cannot hold its texts.
-std::vector<qreal> ColumnWidths(const SizeSheet::Block& block, qreal width, const QFont& header,
-                                const QFont& cell, const QFont& caption) {
+std::vector<qreal> ColumnWidths(const SizeSheet::Block& block, const std::vector<qreal>& headerInks,
+                                qreal width, const QFont& cell, const QFont& caption) {
     const qreal weights = std::accumulate(block.widths.begin(), block.widths.end(), 0);
     std::vector<qreal> widths;
     std::vector<qreal> needs;
     for (std::size_t c = 0; c < block.headers.size(); ++c) {
-        qreal need = InkWidth(block.headers[c], header);
+        qreal need = headerInks[c];
         for (const std::vector<QString>& row : block.rows)
             if (!IsCaption(row))
                 need = std::max(need, InkWidth(row[c], cell));
@@ -169,7 +169,10 @@ std::vector<qreal> ColumnWidths(const SizeSheet::Block& block, qreal width, cons
     if (lacking > spare)
         return {};
     for (std::size_t c = 0; c < widths.size(); ++c)
-        widths[c] = needs[c] > widths[c] ? needs[c] : widths[c] - lacking * (widths[c] - needs[c]) / spare;
+        if (needs[c] > widths[c])
+            widths[c] = needs[c];
+        else if (spare > 0) // none to spare: every column has just what it needs
+            widths[c] -= lacking * (widths[c] - needs[c]) / spare;
     return widths;
 }
 
@@ -187,10 +190,18 @@ SheetLayout LayOut(const SizeSheet& sheet) {
     const qreal top = 30;
     const qreal notesTop = design.height() - 4 - noteHeight * static_cast<qreal>(notes.size());
     const QFont headerFont = PixelFont(12, true);
+    // The headers keep their font whatever cell size is tried: measured once.
+    const QFontMetricsF headerMetrics(headerFont);
     qreal headerInk = 0;
-    for (const SizeSheet::Block& block : sheet.blocks)
-        for (const QString& header : block.headers)
-            headerInk = std::max(headerInk, InkHeight(header, headerFont));
+    std::vector<std::vector<qreal>> headerInks;
+    for (const SizeSheet::Block& block : sheet.blocks) {
+        headerInks.emplace_back();
+        for (const QString& header : block.headers) {
+            const QRectF ink = headerMetrics.tightBoundingRect(header);
+            headerInk = std::max(headerInk, ink.height());
+            headerInks.back().push_back(ink.width());
+        }
+    }
     const qreal headerHeight = std::ceil(headerInk + 2 * CellPad);
     // The frames run outside the cells, and the notes keep clear of them.
     const qreal room = notesTop - 2 - FrameRule - top - headerHeight;
@@ -210,12 +221,12 @@ SheetLayout LayOut(const SizeSheet& sheet) {
     for (; cellPixels >= 6; --cellPixels) {
         const QFont cell = PixelFont(cellPixels);
         const QFont caption = PixelFont(cellPixels, true);
+        const qreal digitsInk = InkHeight(digits, cell);
         captionExtra = 0;
         for (const SizeSheet::Block& block : sheet.blocks)
             for (const std::vector<QString>& row : block.rows)
                 if (IsCaption(row))
-                    captionExtra =
-                        std::max(captionExtra, InkHeight(row.front(), caption) - InkHeight(digits, cell));
+                    captionExtra = std::max(captionExtra, InkHeight(row.front(), caption) - digitsInk);
         rowHeight = room;
         for (const SizeSheet::Block& block : sheet.blocks) {
             const auto captions = std::count_if(block.rows.begin(), block.rows.end(), IsCaption);
@@ -224,16 +235,17 @@ SheetLayout LayOut(const SizeSheet& sheet) {
                                                     static_cast<qreal>(block.rows.size()));
         }
         columns.clear();
-        for (const SizeSheet::Block& block : sheet.blocks) {
+        for (std::size_t b = 0; b < sheet.blocks.size(); ++b) {
+            const SizeSheet::Block& block = sheet.blocks[b];
             const qreal width =
                 blocksWidth * std::accumulate(block.widths.begin(), block.widths.end(), 0) / units;
-            columns.push_back(ColumnWidths(block, width, headerFont, cell, caption));
+            columns.push_back(ColumnWidths(block, headerInks[b], width, cell, caption));
             if (columns.back().empty())
                 break;
         }
         const bool fitsAcross = std::none_of(columns.begin(), columns.end(),
                                              [](const std::vector<qreal>& widths) { return widths.empty(); });
-        if (fitsAcross && InkHeight(digits, cell) + 2 * CellPad <= rowHeight)
+        if (fitsAcross && digitsInk + 2 * CellPad <= rowHeight)
             break;
     }
     cellPixels = std::max(cellPixels, 6);
@@ -473,42 +485,41 @@ namespace {
 // of the line above that they continue. Its text keeps the blanks.
 class AlignedNote : public QLabel {
   public:
-    using QLabel::QLabel;
-    QSize sizeHint() const override {
-        const QFontMetricsF metrics(font());
-        const QStringList lines = text().split(u'\n');
-        const std::vector<qreal> indents = LineIndents(lines, metrics);
-        qreal widest = 0;
-        for (qsizetype i = 0; i < lines.size(); ++i)
-            widest = std::max(widest, indents[static_cast<std::size_t>(i)] +
-                                          metrics.horizontalAdvance(lines[i].trimmed()));
-        const QMargins margins = contentsMargins();
-        return QSize(static_cast<int>(std::ceil(widest)) + margins.left() + margins.right(),
-                     static_cast<int>(std::ceil(metrics.lineSpacing() * static_cast<qreal>(lines.size()))) +
-                         margins.top() + margins.bottom());
-    }
-    QSize minimumSizeHint() const override { return sizeHint(); }
+    AlignedNote(const QString& text, QWidget* parent) : QLabel(text, parent) { placeLines(); }
 
   protected:
+    void changeEvent(QEvent* event) override {
+        QLabel::changeEvent(event);
+        if (event->type() == QEvent::FontChange)
+            placeLines();
+    }
+
+    // The lines centred up and down, each from its indent.
     void paintEvent(QPaintEvent*) override {
         QPainter painter(this);
         painter.setPen(palette().color(foregroundRole()));
         const QFontMetricsF metrics(font());
-        const QStringList lines = text().split(u'\n');
-        const std::vector<qreal> indents = LineIndents(lines, metrics);
         const QRectF area = contentsRect();
         const qreal height = metrics.lineSpacing() * static_cast<qreal>(lines.size() - 1) + metrics.height();
-        qreal baseline = area.top() + metrics.ascent();
-        if (alignment() & Qt::AlignVCenter)
-            baseline += (area.height() - height) / 2;
-        else if (alignment() & Qt::AlignBottom)
-            baseline += area.height() - height;
+        qreal baseline = area.top() + metrics.ascent() + (area.height() - height) / 2;
         for (qsizetype i = 0; i < lines.size(); ++i) {
-            painter.drawText(QPointF(area.left() + indents[static_cast<std::size_t>(i)], baseline),
-                             lines[i].trimmed());
+            painter.drawText(QPointF(area.left() + indents[static_cast<std::size_t>(i)], baseline), lines[i]);
             baseline += metrics.lineSpacing();
         }
     }
+
+  private:
+    // The text never changes; the indents follow the font.
+    void placeLines() {
+        const QStringList written = text().split(u'\n');
+        indents = LineIndents(written, QFontMetricsF(font()));
+        lines.clear();
+        for (const QString& line : written)
+            lines.append(line.trimmed());
+    }
+
+    QStringList lines;
+    std::vector<qreal> indents;
 };
 
 } // namespace
@@ -532,9 +543,7 @@ RoundTubeTableWindow::RoundTubeTableWindow(QWidget* mainWindow)
                                          "                  D>70mm时为4-10m。"),
                                        this),
                        "长度说明");
-    note->setTextFormat(Qt::PlainText);
     note->setGeometry(6, 452, 304, 64);
-    note->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 
     previousButton = Named(new QPushButton(U("上一页"), this), "上一页");
     previousButton->setGeometry(314, 456, 68, 27);

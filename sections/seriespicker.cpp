@@ -7,6 +7,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QStringList>
 
 namespace qv {
 
@@ -86,8 +87,11 @@ void SeriesPicker::onSeriesSelected() {
     fields.spec->clear();
     toolkit::SetInputEnabled(sizes, true);
     sizes->clear();
+    // Filled in one insertion: the box measures its whole list on every insertion.
+    QStringList designations;
     for (const SectionRow& size : item.rows)
-        sizes->addItem(Text(size.designation));
+        designations.append(Text(size.designation));
+    sizes->addItems(designations);
     sizes->setCurrentIndex(-1);
     for (QLineEdit* box : {fields.h, fields.b, fields.tw, fields.t, fields.r, fields.area, fields.unitWeight,
                            fields.length, fields.weight})

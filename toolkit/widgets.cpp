@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QFocusEvent>
 #include <QFontInfo>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QHelpEvent>
 #include <QKeyEvent>
@@ -21,7 +22,6 @@
 #include <QRegularExpressionValidator>
 #include <QScreen>
 #include <QStyle>
-#include <QStyleFactory>
 #include <QStyleOptionFrame>
 #include <QSvgRenderer>
 #include <QTabBar>
@@ -148,7 +148,7 @@ constexpr int ListItemMargin = 8;
 // The application's style with lists that open under their box.
 class ListUnderBoxStyle : public QProxyStyle {
   public:
-    ListUnderBoxStyle() : QProxyStyle(QStyleFactory::create(QApplication::style()->name())) {}
+    ListUnderBoxStyle() : QProxyStyle(QApplication::style()->name()) {}
     int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
                   QStyleHintReturn* returned) const override {
         if (hint == SH_ComboBox_Popup)
@@ -170,9 +170,10 @@ void ListUnderBox(QComboBox* combo, int rows) {
     // The list may be wider than its box: every item whole beside the scroll bar.
     const auto fitWidth = [combo] {
         QAbstractItemView* view = combo->view();
+        const QFontMetrics metrics = view->fontMetrics();
         int widest = 0;
         for (int i = 0; i < combo->count(); ++i)
-            widest = std::max(widest, view->fontMetrics().horizontalAdvance(combo->itemText(i)));
+            widest = std::max(widest, metrics.horizontalAdvance(combo->itemText(i)));
         const int scrollBar = combo->count() > combo->maxVisibleItems()
                                   ? view->style()->pixelMetric(QStyle::PM_ScrollBarExtent)
                                   : 0;

@@ -14,6 +14,10 @@ namespace qv {
 using namespace listpage;
 using toolkit::U;
 
+namespace {
+constexpr int DimStep = 19;
+} // namespace
+
 IBeamPage::IBeamPage(PageHost& host, QWidget* parent) : SectionPage(host, parent) {
     normalRadio = Named(new QRadioButton(U("普通工字钢"), this), "普工");
     normalRadio->setGeometry(4, 2, 84, 20);
@@ -26,19 +30,22 @@ IBeamPage::IBeamPage(PageHost& host, QWidget* parent) : SectionPage(host, parent
 
     auto* dims = new QGroupBox(U("截面特性："), this);
     dims->setGeometry(186, 2, 134, 152);
-    Caption(dims, "高度 (h)：", 8, 16, 62);
-    height = Output(dims, "高度I", 72, 16, 54);
-    Caption(dims, "宽度 (b)：", 8, 35, 62);
-    width = Output(dims, "宽度I", 72, 35, 54);
-    Caption(dims, "腹板(tw)：", 8, 54, 62);
-    web = Output(dims, "腹板I", 72, 54, 54);
-    Caption(dims, "翼缘 (t)：", 8, 73, 62);
-    flange = Output(dims, "翼缘I", 72, 73, 54);
-    Caption(dims, "圆角 (r)：", 8, 92, 62);
-    radius = Output(dims, "圆角I", 72, 92, 54);
-    Caption(dims, "圆角(r1)：", 8, 111, 62);
-    toeRadius = Output(dims, "圆角I1", 72, 111, 54);
-    Caption(dims, "单位：(mm)", 8, 130, 80);
+    const struct {
+        const char* caption;
+        const char* name;
+        QLineEdit** box;
+    } rows[] = {
+        {"高度 (h)：", "高度I", &height}, {"宽度 (b)：", "宽度I", &width},
+        {"腹板(tw)：", "腹板I", &web},    {"翼缘 (t)：", "翼缘I", &flange},
+        {"圆角 (r)：", "圆角I", &radius}, {"圆角(r1)：", "圆角I1", &toeRadius},
+    };
+    int y = 16;
+    for (const auto& row : rows) {
+        Caption(dims, row.caption, 8, y, 62);
+        *row.box = Output(dims, row.name, 72, y, 54);
+        y += DimStep;
+    }
+    Caption(dims, "单位：(mm)", 8, y, 80);
 
     auto* drawing = Named(new toolkit::Picture(QStringLiteral(":/drawings/ibeam.svg"), this), "热工");
     drawing->setGeometry(324, 6, 164, 132);
