@@ -134,9 +134,7 @@ TEST_F(AuxWindowTest, HelpAndAboutOpenBesideTheMainWindowNotOverItsReportPanelNo
     const QRect area = window->screen()->availableGeometry();
     if (area.width() < 1600 || area.height() < 1000)
         GTEST_SKIP() << "needs the 1600 x 1000 test screen";
-    // Unfolded, the report panel shows.
-    QTest::mousePress(find<QWidget>("折叠开关"), Qt::LeftButton);
-    Settle();
+    unfold(); // the report panel shows
     ASSERT_EQ(window->width(), UnfoldedWindowWidth);
     choose("帮助内容");
     choose("关于本手册");
@@ -247,15 +245,17 @@ bool InkIn(const QImage& image, const QRect& band) {
 // The running texts scroll line by line: at every step the first and last
 // lines shown are whole, and no text reaches under the scroll bar.
 TEST_F(AuxWindowTest, HelpAndAboutShowWholeLinesClearOfTheScrollBar) {
-    const std::pair<const char*, const char*> windows[] = {{"帮助内容", "帮助文本"},
-                                                           {"关于本手册", "关于文本"}};
-    for (const auto& [menu, text] : windows) {
+    const struct {
+        const char* menu;
+        const char* name; // of the window
+        const char* text;
+    } windows[] = {{"帮助内容", "HelpWindow", "帮助文本"}, {"关于本手册", "AboutWindow", "关于文本"}};
+    for (const auto& [menu, name, text] : windows) {
         SCOPED_TRACE(menu);
         choose(menu);
-        QWidget* shown = std::string(menu) == "帮助内容" ? static_cast<QWidget*>(HelpWindow::Instance())
-                                                         : AboutWindow::Instance();
-        ASSERT_NE(shown, nullptr);
-        auto* label = Find<QLabel>(shown, text);
+        const std::vector<QWidget*> shown = TopLevels(name);
+        ASSERT_FALSE(shown.empty());
+        auto* label = Find<QLabel>(shown.front(), text);
         auto* scroll = qobject_cast<QScrollArea*>(label->parentWidget()->parentWidget());
         ASSERT_NE(scroll, nullptr);
         QScrollBar* bar = scroll->verticalScrollBar();
@@ -434,13 +434,12 @@ TEST_F(AuxWindowTest, AVisitToATableKeepsTheMainWindowWithItsValuesListAndWidth)
         {"rect, close box", SectionFamily::RectTube, "矩形管", true},
     };
     // A line in the material list, the panel unfolded, dimensions typed.
-    QTest::mousePress(find<QWidget>("折叠开关"), Qt::LeftButton);
-    Settle();
+    unfold();
     ASSERT_EQ(window->width(), UnfoldedWindowWidth);
     auto* series = find<QComboBox>("主框H98");
     Pick(series, series->findText(U("HW 100*100")));
     TypeText(window, "长度热H", QStringLiteral("6"));
-    Click(find<QPushButton>("添加汇总"));
+    add();
     auto* list = find<QTreeWidget>("报表框");
     ASSERT_EQ(list->topLevelItemCount(), 1);
     SwitchTab(find<toolkit::PageStrip>("主选择夹"), static_cast<int>(SectionFamily::Tube));
@@ -499,14 +498,14 @@ TEST_F(AuxWindowTest, WhileATableIsOpenTheTrayShowsTheTable) {
         ASSERT_NE(table, nullptr);
         if (c.minimised) {
             table->showMinimized();
-            QTest::qWait(200);
+            QTest::qWait(SettleMs);
         }
         for (int click = 0; click < 2; ++click) {
             if (c.byMenu)
                 window->trayMenu()->actions().value(0)->trigger();
             else
                 clickTray();
-            QTest::qWait(200);
+            QTest::qWait(SettleMs);
             EXPECT_TRUE(table->isVisible());
             EXPECT_FALSE(table->isMinimized());
             EXPECT_EQ(QApplication::activeWindow(), table);
@@ -516,10 +515,10 @@ TEST_F(AuxWindowTest, WhileATableIsOpenTheTrayShowsTheTable) {
         EXPECT_TRUE(window->isVisible());
         EXPECT_FALSE(window->isMinimized());
         clickTray();
-        QTest::qWait(200);
+        QTest::qWait(SettleMs);
         EXPECT_TRUE(window->isHidden()) << "the tray acts on the main window again";
         clickTray();
-        QTest::qWait(200);
+        QTest::qWait(SettleMs);
         ASSERT_TRUE(window->isVisible());
     }
     EXPECT_EQ(programEnds, 0);

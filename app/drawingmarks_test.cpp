@@ -19,26 +19,23 @@ namespace {
 // The room a mark keeps from anything else drawn, in pixels.
 constexpr double MarkRoom = 2;
 
-QByteArray Svg(const char* body, int width = 100, int height = 60) {
-    return QStringLiteral("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"%1\" height=\"%2\" "
-                          "viewBox=\"0 0 %1 %2\"><rect width=\"%1\" height=\"%2\" fill=\"#ffffff\"/>")
-               .arg(width)
-               .arg(height)
-               .toUtf8() +
-           body + "</svg>";
-}
-
-std::vector<MarkClearance> MeasureAtDesignSize(const QByteArray& svg, QSize size = QSize(100, 60)) {
-    return MeasureMarks(svg, size, QRectF(QPointF(), size));
+// The marks of a white drawing of 100 x 60 holding the body, measured at that size.
+std::vector<MarkClearance> Measure(const QByteArray& body) {
+    const QByteArray svg = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"100\" height=\"60\" "
+                           "viewBox=\"0 0 100 60\"><rect width=\"100\" height=\"60\" fill=\"#ffffff\"/>" +
+                           body + "</svg>";
+    return MeasureMarks(svg, QSize(100, 60), QRectF(0, 0, 100, 60));
 }
 
 constexpr const char* MarkFont = "font-family=\"DejaVu Serif\" font-style=\"italic\" fill=\"#2b5797\"";
 
-QByteArray Mark(double x, double y, const char* letters) {
-    return QStringLiteral("<text x=\"%1\" y=\"%2\" %3 font-size=\"13\">%4</text>")
+QByteArray Mark(double x, double y, const char* letters, int size = 13) {
+    return QStringLiteral("<text x=\"%1\" y=\"%2\" %3 font-size=\"%4\">%5</text>")
         .arg(x)
         .arg(y)
-        .arg(QString::fromUtf8(MarkFont), QString::fromUtf8(letters))
+        .arg(QString::fromUtf8(MarkFont))
+        .arg(size)
+        .arg(QString::fromUtf8(letters))
         .toUtf8();
 }
 
@@ -48,7 +45,7 @@ TEST(DrawingMarks, CountsTheBlankPixelsBetweenAMarkAndARule) {
     std::set<bool> tooClose;
     for (const double x : {11.0, 12.5, 14.0, 17.0}) {
         SCOPED_TRACE("mark at x = " + std::to_string(x));
-        const auto marks = MeasureAtDesignSize(Svg((rule + Mark(x, 36, "h")).constData()));
+        const auto marks = Measure(rule + Mark(x, 36, "h"));
         ASSERT_EQ(marks.size(), 1u);
         EXPECT_EQ(marks[0].toShapes, std::min(MarkClearanceCap, marks[0].ink.left() - 11.0));
         tooClose.insert(marks[0].toShapes < MarkRoom);
@@ -59,33 +56,31 @@ TEST(DrawingMarks, CountsTheBlankPixelsBetweenAMarkAndARule) {
 TEST(DrawingMarks, FindsAMarkOnAnArrowheadAtTheEdgeOrOnAnotherMark) {
     // An arrowhead pointing right at x = 40.
     const QByteArray arrow = "<path d=\"M40,30 L33,27.4 L33,32.6 Z\" fill=\"#2b5797\"/>";
-    const auto clear = MeasureAtDesignSize(Svg((arrow + Mark(50, 36, "h")).constData()));
+    const auto clear = Measure(arrow + Mark(50, 36, "h"));
     ASSERT_EQ(clear.size(), 1u);
     EXPECT_EQ(clear[0].mark, QStringLiteral("h"));
     EXPECT_GE(clear[0].toShapes, 6);
     EXPECT_GE(clear[0].toEdge, 10);
     EXPECT_EQ(clear[0].toMarks, MarkClearanceCap);
 
-    const auto onArrow = MeasureAtDesignSize(Svg((arrow + Mark(36, 36, "h")).constData()));
+    const auto onArrow = Measure(arrow + Mark(36, 36, "h"));
     ASSERT_EQ(onArrow.size(), 1u);
     EXPECT_LT(onArrow[0].toShapes, 1);
 
     // The tail of a y on the bottom line reaches the edge.
-    const auto atEdge = MeasureAtDesignSize(Svg(Mark(40, 58, "y").constData()));
+    const auto atEdge = Measure(Mark(40, 58, "y"));
     ASSERT_EQ(atEdge.size(), 1u);
     EXPECT_LT(atEdge[0].toEdge, 1);
 
-    const auto pair = MeasureAtDesignSize(Svg((Mark(20, 30, "x") + Mark(27, 30, "y")).constData()));
+    const auto pair = Measure(Mark(20, 30, "x") + Mark(27, 30, "y"));
     ASSERT_EQ(pair.size(), 2u);
     EXPECT_LT(pair[0].toMarks, MarkRoom);
     EXPECT_LT(pair[1].toMarks, MarkRoom);
 }
 
 TEST(DrawingMarks, ASubscriptBelongsToItsMarkAndGroupsMoveWhatTheyHold) {
-    const std::string body = "<g transform=\"translate(40,0)\"><text x=\"10\" y=\"30\" " +
-                             std::string(MarkFont) + " font-size=\"13\">t</text><text x=\"17\" y=\"33\" " +
-                             MarkFont + " font-size=\"10\">w</text></g>";
-    const auto marks = MeasureAtDesignSize(Svg(body.c_str()));
+    const auto marks =
+        Measure("<g transform=\"translate(40,0)\">" + Mark(10, 30, "t") + Mark(17, 33, "w", 10) + "</g>");
     ASSERT_EQ(marks.size(), 1u);
     EXPECT_EQ(marks[0].mark, QStringLiteral("tw"));
     EXPECT_GE(marks[0].ink.left(), 49);

@@ -4,7 +4,6 @@
 #include "app/mainwindow_fixture.h"
 #include "app/pagewalk_testing.h"
 
-#include "toolkit/pagestrip.h"
 #include "toolkit/widgets.h"
 
 #include <QAbstractItemView>
@@ -28,7 +27,6 @@
 #include <QToolButton>
 
 #include <limits>
-#include <map>
 #include <string>
 
 namespace qv::test {
@@ -143,7 +141,7 @@ QRect PaintedRect(const QWidget* widget) {
     return QRect(widget->mapTo(widget->window(), local.topLeft()), local.size());
 }
 
-class LayoutWalk {
+class LayoutWalk : public FaultLog {
   public:
     explicit LayoutWalk(QWidget* window) : window(window) {}
 
@@ -190,10 +188,8 @@ class LayoutWalk {
             if (!list->isVisible() || !list->isEnabled())
                 continue;
             for (int i = 0; i < list->count(); ++i) {
-                QListWidgetItem* item = list->item(i);
-                list->scrollToItem(item);
-                QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(item).center());
-                check(state + ", " + item->text().toStdString());
+                Pick(list, i);
+                check(state + ", " + list->item(i)->text().toStdString());
             }
         }
     }
@@ -214,12 +210,7 @@ class LayoutWalk {
         }
     }
 
-    // Each fault once, with the first state that shows it.
-    const std::map<std::string, std::string>& faults() const { return found; }
-
   private:
-    void fault(const std::string& state, const std::string& what) { found.emplace(what, state); }
-
     void needs(const std::string& state, const QWidget* widget, const QString& text, int needed, int room) {
         if (needed > room)
             fault(state, Describe(widget) + " \"" + text.toStdString() + "\" needs " +
@@ -276,15 +267,7 @@ class LayoutWalk {
             if (list->horizontalScrollBar()->isVisible())
                 fault(state, Describe(list) + " shows a horizontal scroll bar");
         } else if (const auto* box = qobject_cast<const QLineEdit*>(widget)) {
-            QStyleOptionFrame option;
-            option.initFrom(box);
-            option.lineWidth =
-                box->hasFrame() ? style->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, box) : 0;
-            const QMargins margins = box->textMargins();
-            // The box keeps two pixels of room on each side of its text.
-            const int room = style->subElementRect(QStyle::SE_LineEditContents, &option, box).width() -
-                             margins.left() - margins.right() - 4;
-            needs(state, box, box->text(), metrics.horizontalAdvance(box->text()), room);
+            needs(state, box, box->text(), metrics.horizontalAdvance(box->text()), TextRoom(box).width());
         } else if (const auto* picture = qobject_cast<const toolkit::Picture*>(widget)) {
             const QSize drawn = QSvgRenderer(picture->resource()).defaultSize();
             const double scale = std::min(double(picture->width()) / drawn.width(),
@@ -313,7 +296,6 @@ class LayoutWalk {
     }
 
     QWidget* window;
-    std::map<std::string, std::string> found;
 };
 
 TEST_F(MainWindowTest, EveryPageAndModeShowsItsTextsWholeWithoutOverlap) {
@@ -325,12 +307,7 @@ TEST_F(MainWindowTest, EveryPageAndModeShowsItsTextsWholeWithoutOverlap) {
         walk.checkOpenLists();
         walk.pickEveryItem(page, state);
         walk.pickEveryRow(page, state);
-        for (QRadioButton* radio : page->findChildren<QRadioButton*>()) {
-            if (!radio->isVisible() || !radio->isEnabled())
-                continue;
-            Click(radio);
-            walk.check(state + ", " + radio->text().toStdString());
-        }
+        ForEachRadioMode(page, state, [&](const std::string& mode) { walk.check(mode); });
     });
     ExpectNoFaults(walk.faults());
 }

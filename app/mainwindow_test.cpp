@@ -126,6 +126,11 @@ class ShowStates : public QObject {
     explicit ShowStates(QWidget* window) { window->installEventFilter(this); }
     std::vector<Qt::WindowStates> seen;
 
+    void expectNoneMinimisedFrom(std::size_t first) const {
+        for (std::size_t i = first; i < seen.size(); ++i)
+            EXPECT_FALSE(seen[i] & Qt::WindowMinimized) << "mapped while minimised";
+    }
+
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::Show)
@@ -133,8 +138,6 @@ class ShowStates : public QObject {
         return false;
     }
 };
-
-constexpr int SettleMs = 200;
 
 TEST_F(MainWindowTest, TrayClicksBringTheWindowBackForGoodTenTimesOver) {
     ShowStates shows(window);
@@ -154,8 +157,7 @@ TEST_F(MainWindowTest, TrayClicksBringTheWindowBackForGoodTenTimesOver) {
         EXPECT_TRUE(window->isVisible());
         EXPECT_FALSE(window->isMinimized());
         EXPECT_GT(shows.seen.size(), showsBefore);
-        for (std::size_t i = showsBefore; i < shows.seen.size(); ++i)
-            EXPECT_FALSE(shows.seen[i] & Qt::WindowMinimized) << "mapped while minimised";
+        shows.expectNoneMinimisedFrom(showsBefore);
     }
 
     clickTray(QSystemTrayIcon::DoubleClick); // no meaning: nothing changes
@@ -170,8 +172,7 @@ TEST_F(MainWindowTest, TrayClicksBringTheWindowBackForGoodTenTimesOver) {
     QTest::qWait(SettleMs);
     EXPECT_TRUE(window->isVisible());
     EXPECT_FALSE(window->isMinimized());
-    for (std::size_t i = showsBefore; i < shows.seen.size(); ++i)
-        EXPECT_FALSE(shows.seen[i] & Qt::WindowMinimized) << "mapped while minimised";
+    shows.expectNoneMinimisedFrom(showsBefore);
 }
 
 TEST_F(MainWindowTest, TrayMenuClickPopsUpTheTrayMenu) {
@@ -268,10 +269,6 @@ class DialogTest : public MainWindowTest {
         std::function<void()> open;
     };
 
-    void unfold() {
-        QTest::mousePress(find<QWidget>("折叠开关"), Qt::LeftButton);
-        Settle();
-    }
     void sphere() {
         SwitchTab(find<toolkit::PageStrip>("主选择夹"), static_cast<int>(SectionFamily::Sphere));
         Click(find<QRadioButton>("空心球"));
@@ -282,7 +279,7 @@ class DialogTest : public MainWindowTest {
         auto* series = find<QComboBox>("主框H98");
         Pick(series, series->findText(QString::fromUtf8("HW 100*100")));
         TypeText(window, "长度热H", QStringLiteral("2"));
-        Click(find<QPushButton>("添加汇总"));
+        add();
         Click(find<QPushButton>("全部汇总"));
     }
 
@@ -299,10 +296,7 @@ class DialogTest : public MainWindowTest {
                  PressKey(add, Qt::Key_Space);
              }},
             {"Alt key of the add button", "参数错误", "QMessageBox", false, [this] { unfold(); },
-             [this] {
-                 QTest::keyClick(window, Qt::Key_A, Qt::AltModifier);
-                 QTest::qWait(200); // a mnemonic clicks a moment later
-             }},
+             [this] { PressMnemonic(window, Qt::Key_A); }},
             {"click on the summary button", "错误信息", "QMessageBox", false, [this] { unfold(); },
              [this] { Click(find<QPushButton>("全部汇总")); }},
             {"print dialog", "", "QPrintDialog", false, [this] { summaryTable(); },
@@ -362,11 +356,7 @@ TEST_F(DialogTest, ExitFromTheTrayWhileADialogIsOpenEndsCleanly) {
         QString openTitle = QStringLiteral("none");
         openAndReach(c, [&](QWidget* dialog) {
             openTitle = dialog->windowTitle();
-            // Through the tray menu as the user chooses it.
-            clickTray(QSystemTrayIcon::Context);
-            QMenu* menu = window->trayMenu();
-            QAction* quit = menu->actions().value(1);
-            QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(quit).center());
+            chooseInTrayMenu(1); // 退出程序, as the user chooses it
         });
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         Settle();
@@ -402,14 +392,10 @@ TEST_F(DialogTest, AMinimisedDialogComesBackWithItsWindowFromTheTrayAndIsAnswere
 
             for (const bool byMenu : {false, true}) {
                 SCOPED_TRACE(byMenu ? "还原手册" : "tray click");
-                if (byMenu) {
-                    clickTray(QSystemTrayIcon::Context);
-                    QMenu* menu = window->trayMenu();
-                    QAction* restore = menu->actions().value(0);
-                    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(restore).center());
-                } else {
+                if (byMenu)
+                    chooseInTrayMenu(0);
+                else
                     clickTray();
-                }
                 QTest::qWait(SettleMs);
                 EXPECT_TRUE(window->isVisible());
                 EXPECT_FALSE(window->isMinimized());

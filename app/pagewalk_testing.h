@@ -6,6 +6,10 @@
 #include "toolkit/testsupport/uitest.h"
 #include "toolkit/widgets.h"
 
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QTabWidget>
 
 #include <functional>
@@ -35,7 +39,40 @@ inline void WalkPages(QWidget* window,
     }
 }
 
+// Clicks each radio of the page that a user can click, and hands over the
+// state it leads to, with the radio's text.
+inline void ForEachRadioMode(QWidget* page, const std::string& state,
+                             const std::function<void(const std::string& mode)>& visit) {
+    for (QRadioButton* radio : page->findChildren<QRadioButton*>()) {
+        if (!radio->isVisible() || !radio->isEnabled())
+            continue;
+        Click(radio);
+        visit(state + ", " + radio->text().toStdString());
+    }
+}
+
+// Where a line edit draws its text: its contents less its text margins and
+// the two pixels it keeps on each side.
+inline QRect TextRoom(const QLineEdit* box) {
+    QStyleOptionFrame option;
+    option.initFrom(box);
+    option.lineWidth =
+        box->hasFrame() ? box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, box) : 0;
+    const QRect contents = box->style()->subElementRect(QStyle::SE_LineEditContents, &option, box);
+    return contents.marginsRemoved(box->textMargins()).adjusted(2, 0, -2, 0);
+}
+
 // Each fault once, with the first state that shows it.
+class FaultLog {
+  public:
+    void fault(const std::string& state, const std::string& what) { found.emplace(what, state); }
+    const std::map<std::string, std::string>& faults() const { return found; }
+
+  private:
+    std::map<std::string, std::string> found;
+};
+
+// One failure that lists them all.
 inline void ExpectNoFaults(const std::map<std::string, std::string>& faults) {
     std::string report;
     for (const auto& [fault, state] : faults)

@@ -9,7 +9,6 @@
 #include <QStyleOptionButton>
 #include <QTabWidget>
 
-#include <algorithm>
 #include <string>
 
 namespace qv::test {
@@ -18,7 +17,7 @@ namespace {
 // The room between a radio's text and the radio after it.
 constexpr int RadioGap = 12;
 
-QRect Part(const QRadioButton* radio, QStyle::SubElement part) {
+QRect SubRect(const QRadioButton* radio, QStyle::SubElement part) {
     QStyleOptionButton option;
     option.initFrom(radio);
     option.text = radio->text();
@@ -27,7 +26,7 @@ QRect Part(const QRadioButton* radio, QStyle::SubElement part) {
 }
 
 int TextRight(const QRadioButton* radio) {
-    return Part(radio, QStyle::SE_RadioButtonContents).left() +
+    return SubRect(radio, QStyle::SE_RadioButtonContents).left() +
            radio->fontMetrics().horizontalAdvance(radio->text());
 }
 
@@ -40,9 +39,7 @@ TEST_F(MainWindowTest, RadiosSideBySideKeepTwelvePixelsBetweenTextAndTheNextRadi
         QWidget* page = strip->widget(p);
         for (QTabWidget* tabs : page->findChildren<QTabWidget*>())
             SwitchTab(tabs, tabs->count() - 1); // the user-defined sections have radios too
-        QList<QRadioButton*> radios = page->findChildren<QRadioButton*>();
-        std::sort(radios.begin(), radios.end(),
-                  [](const QRadioButton* a, const QRadioButton* b) { return a->x() < b->x(); });
+        const QList<QRadioButton*> radios = page->findChildren<QRadioButton*>();
         for (const QRadioButton* left : radios)
             for (const QRadioButton* right : radios) {
                 const bool sideBySide = left != right && left->parentWidget() == right->parentWidget() &&
@@ -52,7 +49,7 @@ TEST_F(MainWindowTest, RadiosSideBySideKeepTwelvePixelsBetweenTextAndTheNextRadi
                 if (!sideBySide)
                     continue;
                 ++pairs;
-                const int gap = Part(right, QStyle::SE_RadioButtonIndicator).left() - TextRight(left);
+                const int gap = SubRect(right, QStyle::SE_RadioButtonIndicator).left() - TextRight(left);
                 EXPECT_GE(gap, RadioGap)
                     << strip->tabText(p).toStdString() << ": " << left->text().toStdString() << " to "
                     << right->text().toStdString();

@@ -229,21 +229,7 @@ class RandomActions : public MainWindowTest, public ::testing::WithParamInterfac
     void exitFromTrayMenu() {
         MainWindow* main = MainWindow::Instance();
         main->onTrayEvent(toolkit::TrayMenuClick);
-        QMenu* menu = main->trayMenu();
-        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(menu->actions().value(1)).center());
-    }
-
-    // An Alt key clicks its button a moment later; wait until it has landed.
-    static void waitForMnemonicClicks() {
-        for (int i = 0; i < 40; ++i) {
-            bool pending = false;
-            for (QWidget* top : QApplication::topLevelWidgets())
-                for (QAbstractButton* button : top->findChildren<QAbstractButton*>())
-                    pending = pending || button->isDown();
-            if (!pending)
-                return;
-            QTest::qWait(10);
-        }
+        ChooseMenuItem(main->trayMenu(), 1);
     }
 
     std::vector<Line> lines() const {
@@ -308,16 +294,12 @@ bool RandomActions::act() {
         if (code == toolkit::TrayMenuClick && main->trayMenu()->isVisible()) {
             QMenu* menu = main->trayMenu();
             const int choice = below(20);
-            const auto choose = [menu](int item) {
-                QTest::mouseClick(menu, Qt::LeftButton, {},
-                                  menu->actionGeometry(menu->actions().value(item)).center());
-            };
             if (choice < 10) {
                 note(QStringLiteral("  tray menu: 还原手册"));
-                choose(0);
+                ChooseMenuItem(menu, 0);
             } else if (choice < 11) {
                 note(QStringLiteral("  tray menu: 退出程序"));
-                choose(1);
+                ChooseMenuItem(menu, 1);
             } else if (choice < 18) {
                 note(QStringLiteral("  tray menu: Escape"));
                 QTest::keyClick(menu, Qt::Key_Escape);
@@ -335,7 +317,7 @@ bool RandomActions::act() {
         note(QStringLiteral("Alt+%1 on %2").arg(QLatin1Char(letter)).arg(target->objectName()));
         QTest::keyClick(target, static_cast<Qt::Key>(Qt::Key_A + (letter - 'A')), Qt::AltModifier);
         if (!race)
-            waitForMnemonicClicks();
+            WaitForMnemonicClicks();
         return letter == 'D';
     }
     if (kind < 16) {
@@ -618,7 +600,7 @@ TEST_P(RandomActions, KeepTheInvariants) {
         }
     }
     // No click of an Alt key may land once the dialogs go unanswered.
-    waitForMnemonicClicks();
+    WaitForMnemonicClicks();
     Settle();
 }
 

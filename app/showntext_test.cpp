@@ -5,7 +5,6 @@
 #include "app/pagewalk_testing.h"
 
 #include "eval/numtext.h"
-#include "report/summaryprint.h"
 #include "sections/family.h"
 #include "sections/materialtable.h"
 #include "toolkit/widgets.h"
@@ -20,22 +19,16 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QPrinter>
-#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRawFont>
-#include <QStyle>
-#include <QStyleOptionFrame>
 #include <QTableWidget>
-#include <QTemporaryDir>
 #include <QTextLayout>
 #include <QToolTip>
 #include <QTreeWidget>
 
 #include <cstdlib>
 #include <functional>
-#include <map>
 #include <set>
 #include <string>
 #include <utility>
@@ -59,16 +52,10 @@ int FirstCharacterOffset(QLineEdit* box) {
     const QRect caret = box->inputMethodQuery(Qt::ImCursorRectangle).toRect();
     const int start = caret.x() + caret.width() / 2 -
                       box->fontMetrics().horizontalAdvance(box->text().left(box->cursorPosition()));
-    QStyleOptionFrame option;
-    option.initFrom(box);
-    option.lineWidth =
-        box->hasFrame() ? box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, box) : 0;
-    const QRect contents = box->style()->subElementRect(QStyle::SE_LineEditContents, &option, box);
-    // The box keeps two pixels of room before its text.
-    return start - (contents.left() + box->textMargins().left() + 2);
+    return start - TextRoom(box).left();
 }
 
-class OutputWalk {
+class OutputWalk : public FaultLog {
   public:
     OutputWalk(MainWindow* window, MessageCatcher& messages) : window(window), messages(messages) {}
 
@@ -112,8 +99,11 @@ class OutputWalk {
         for (int attempt = 0; attempt < 4; ++attempt) {
             bool refused = false;
             // Typing into one box may enable the next (the wall once the diameter is there).
-            for (std::size_t i = 0; i < Inputs(page).size() && !refused; ++i) {
-                QLineEdit* box = Inputs(page)[i];
+            for (std::size_t i = 0; !refused; ++i) {
+                const std::vector<QLineEdit*> inputs = Inputs(page);
+                if (i >= inputs.size())
+                    break;
+                QLineEdit* box = inputs[i];
                 const std::size_t before = messages.messages().size();
                 Type(box, U(halved.count(box) ? HalfLargestInput : LargestInput));
                 if (qobject_cast<toolkit::LengthEdit*>(box))
@@ -170,17 +160,12 @@ class OutputWalk {
             choosers.emplace_back([list](int i, std::string& picked) {
                 if (!list->isVisible() || !list->isEnabled() || i >= list->count())
                     return false;
-                QListWidgetItem* item = list->item(i);
-                list->scrollToItem(item);
-                QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(item).center());
-                Settle();
-                picked = item->text().toStdString();
+                Pick(list, i);
+                picked = list->item(i)->text().toStdString();
                 return true;
             });
         walkFrom(page, choosers, 0, state);
     }
-
-    const std::map<std::string, std::string>& faults() const { return found; }
 
   private:
     void walkFrom(QWidget* page, const std::vector<std::function<bool(int, std::string&)>>& choosers,
@@ -201,11 +186,8 @@ class OutputWalk {
         }
     }
 
-    void fault(const std::string& state, const std::string& what) { found.emplace(what, state); }
-
     MainWindow* window;
     MessageCatcher& messages;
-    std::map<std::string, std::string> found;
 };
 
 TEST_F(MainWindowTest, EveryOutputShowsItsFirstCharacterAtTheLargestInputs) {
@@ -215,13 +197,10 @@ TEST_F(MainWindowTest, EveryOutputShowsItsFirstCharacterAtTheLargestInputs) {
     WalkPages(window, [&](QWidget* page, const std::string& state) {
         walk.pickDensest();
         walk.walkRows(page, state);
-        for (QRadioButton* radio : page->findChildren<QRadioButton*>()) {
-            if (!radio->isVisible() || !radio->isEnabled())
-                continue;
-            Click(radio);
+        ForEachRadioMode(page, state, [&](const std::string& mode) {
             walk.pickDensest();
-            walk.walkRows(page, state + ", " + radio->text().toStdString());
-        }
+            walk.walkRows(page, mode);
+        });
     });
     ExpectNoFaults(walk.faults());
 }
@@ -231,8 +210,7 @@ class ReportCellsTest : public MainWindowTest {
   protected:
     void SetUp() override {
         MainWindowTest::SetUp();
-        QTest::mousePress(find<QWidget>("折叠开关"), Qt::LeftButton);
-        Settle();
+        unfold();
         auto* strip = find<toolkit::PageStrip>("主选择夹");
         SwitchTab(strip, static_cast<int>(SectionFamily::Cross));
         Click(find<QRadioButton>("不对称十字型"));
@@ -245,7 +223,7 @@ class ReportCellsTest : public MainWindowTest {
                                           {"腹板S1", "14"},
                                           {"翼缘S", "20"},
                                           {"翼缘S1", "18"},
-                                          {"长度S", "99999.9"}})
+                                          {"长度S", LargestInput}})
             TypeText(window, name, U(value));
         add();
         SwitchTab(strip, static_cast<int>(SectionFamily::HBeam));
@@ -254,7 +232,6 @@ class ReportCellsTest : public MainWindowTest {
         Type(find<QLineEdit>("长度热H"), U("6"));
         add();
     }
-    void add() { Click(find<QPushButton>("添加汇总")); }
 
     MessageCatcher messages; // the material box confirms its pick
 
@@ -328,9 +305,7 @@ TEST_F(ReportCellsTest, ListCellsStayOnOneLineAndTellTheirWholeTextInTheTooltip)
 // Built with its key, as a user at the keyboard does: the grid has the focus
 // and no cell is drawn as picked, neither filled nor framed.
 TEST_F(ReportCellsTest, GridCellsStayOnOneLineAndNoneIsDrawnPickedAfterTheBuild) {
-    QTest::keyClick(window, Qt::Key_G, Qt::AltModifier);
-    QTest::qWait(200); // the key clicks its button a moment later
-    Settle();
+    PressMnemonic(window, Qt::Key_G);
     auto* grid = find<QTableWidget>("汇总表");
     ASSERT_TRUE(grid->isVisible());
     EXPECT_EQ(QApplication::focusWidget(), grid);
@@ -401,24 +376,6 @@ TEST_F(MainWindowTest, ChineseTextIsDrawnInTheSimplifiedChineseFace) {
         EXPECT_EQ(families, std::set<QString>{SimplifiedFace}) << text.toStdString();
     }
     EXPECT_GT(han, 100) << "the window's Chinese captions";
-}
-
-// The printed take-off embeds the Simplified Chinese face and no Japanese one.
-TEST_F(ReportCellsTest, APrintedTakeOffEmbedsNoJapaneseFace) {
-    Click(find<QPushButton>("全部汇总"));
-    QTemporaryDir dir;
-    const QString pdf = dir.filePath(QStringLiteral("take-off.pdf"));
-    QPrinter printer(QPrinter::HighResolution);
-    PrepareSummaryPrinter(printer);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(pdf);
-    RenderSummaryTable(*find<QTableWidget>("汇总表"), printer);
-    QProcess pdffonts;
-    pdffonts.start(QStringLiteral("pdffonts"), {pdf});
-    ASSERT_TRUE(pdffonts.waitForFinished(30000));
-    const QString fonts = QString::fromUtf8(pdffonts.readAllStandardOutput());
-    EXPECT_TRUE(fonts.contains(QStringLiteral("CJKsc"), Qt::CaseInsensitive)) << fonts.toStdString();
-    EXPECT_FALSE(fonts.contains(QStringLiteral("jp"), Qt::CaseInsensitive)) << fonts.toStdString();
 }
 
 } // namespace

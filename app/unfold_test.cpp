@@ -4,8 +4,6 @@
 
 #include <QScreen>
 
-#include <string>
-
 namespace qv::test {
 namespace {
 

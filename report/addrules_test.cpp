@@ -28,14 +28,7 @@ class AddRulesTest : public MainWindowTest {
     void open(int page) { SwitchTab(find<toolkit::PageStrip>("主选择夹"), page); }
     void type(const char* name, const char* value) { TypeText(window, name, U(value)); }
     void click(const char* radio) { Click(find<QRadioButton>(radio)); }
-    void pickItem(const char* listName, int row) {
-        auto* list = find<QListWidget>(listName);
-        QListWidgetItem* item = list->item(row);
-        list->scrollToItem(item);
-        Settle();
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(item).center());
-        Settle();
-    }
+    void pickItem(const char* listName, int row) { Pick(find<QListWidget>(listName), row); }
     void pickCombo(const char* name, int index) { Pick(find<QComboBox>(name), index); }
     void pickMaterial(int index) {
         MessageCatcher catcher;
@@ -258,7 +251,6 @@ TEST_F(AddRulesTest, EveryPageAddsItsPieceFromItsOwnFields) {
 // committed first, as when a click on the button takes the focus away, or the
 // line carries the size of one piece and the weight of another.
 TEST_F(AddRulesTest, AltAAddsTheLineAClickAddsFromTheSameTyping) {
-    auto* addButton = find<QPushButton>("添加汇总");
     for (const Piece& piece : Pieces) {
         SCOPED_TRACE(piece.name);
         open(0);
@@ -276,9 +268,7 @@ TEST_F(AddRulesTest, AltAAddsTheLineAClickAddsFromTheSameTyping) {
         ASSERT_EQ(QApplication::focusWidget(), box);
         {
             MessageCatcher catcher;
-            QTest::keyClick(box, Qt::Key_A, Qt::AltModifier);
-            QTRY_VERIFY(!addButton->isDown()); // the key clicks the button a moment later
-            Settle();
+            PressMnemonic(box, Qt::Key_A);
             ASSERT_EQ(catcher.messages().size(), 0u) << "refused";
         }
         ASSERT_EQ(find<QTreeWidget>("报表框")->topLevelItemCount(), 1);
@@ -304,9 +294,7 @@ TEST_F(AddRulesTest, AltAWhileFoldedAddsTheCommittedPiece) {
     auto* length = find<QLineEdit>("长度热H");
     Type(length, U("1+5"));
     MessageCatcher catcher;
-    QTest::keyClick(length, Qt::Key_A, Qt::AltModifier);
-    QTRY_VERIFY(!find<QPushButton>("添加汇总")->isDown());
-    Settle();
+    PressMnemonic(length, Qt::Key_A);
     EXPECT_EQ(catcher.messages().size(), 0u);
     EXPECT_EQ(line(0), (std::vector<QString>{U("HW 100*100(98版)"), U("6m"), U("103.2"), QString()}));
 }
@@ -419,28 +407,18 @@ TEST_F(AddRulesTest, ATypedWeightGoesInOnlyAsTheNumberTheTotalCounts) {
          "0000000000000000000",
          nullptr, nullptr},
     };
-    const struct {
-        const char* name;
-        const char* piece; // the piece of Pieces filled in first
-        const char* length;
-        const char* weight;
-    } pages[] = {
-        {"Rail", "Rail", "轨道长度", "轨道重量"},
-        {"CSection", "CSection", "长度CC", "重量CC"},
-        {"ZSection", "ZSection", "长度Z", "重量Z"},
-    };
-    for (const auto& page : pages) {
+    for (const std::string name : {"Rail", "CSection", "ZSection"}) {
         const Piece& piece = *std::find_if(std::begin(Pieces), std::end(Pieces),
-                                           [&](const Piece& p) { return std::string(p.name) == page.piece; });
+                                           [&](const Piece& p) { return p.name == name; });
         open(0);
         open(piece.page);
         piece.fill(*this);
-        PressEnter(find<QLineEdit>(page.length)); // the commit writes the weight, typed over next
+        PressEnter(find<QLineEdit>(piece.length)); // the commit writes the weight, typed over next
         for (const auto& w : weights) {
-            SCOPED_TRACE(std::string(page.name) + ", typed \"" + w.typed + "\"");
+            SCOPED_TRACE(name + ", typed \"" + w.typed + "\"");
             find<QTreeWidget>("报表框")->clear();
-            type(page.weight, w.typed);
-            ASSERT_EQ(text(page.weight), U(w.typed)) << "the box takes the typing";
+            type(piece.weightField, w.typed);
+            ASSERT_EQ(text(piece.weightField), U(w.typed)) << "the box takes the typing";
             if (!w.line) {
                 MessageCatcher catcher;
                 Click(find<QPushButton>("添加汇总"));

@@ -38,10 +38,6 @@ class ReportTest : public MainWindowTest {
         unfold();
     }
 
-    void unfold() {
-        if (window->width() == FoldedWindowWidth)
-            pressFoldSwitch();
-    }
     void pressFoldSwitch() {
         QTest::mousePress(find<QWidget>("折叠开关"), Qt::LeftButton);
         Settle();
@@ -63,7 +59,6 @@ class ReportTest : public MainWindowTest {
         pickCatalogue(series);
         Type(find<QLineEdit>("长度热H"), U(length));
     }
-    void add() { Click(find<QPushButton>("添加汇总")); }
 
     std::vector<Line> lines() const {
         std::vector<Line> out;
@@ -462,20 +457,15 @@ TEST_F(ReportTest, EveryAltKeyCommitsTheTypedLengthFirst) {
     catalogue("HW 100*100", "6");
     add();
     auto* length = find<QLineEdit>("长度热H");
-    const auto altOn = [](QWidget* focus, Qt::Key key) {
-        QTest::keyClick(focus, key, Qt::AltModifier);
-        QTest::qWait(200);
-        Settle();
-    };
     Type(length, U("2*2"));
-    altOn(length, Qt::Key_G);
+    PressMnemonic(length, Qt::Key_G);
     EXPECT_EQ(length->text(), U("4"));
     EXPECT_EQ(text("重量热H"), U("68.8"));
     EXPECT_FALSE(grid()->isHidden());
     Click(find<QPushButton>("关闭表格"));
 
     Type(length, U("1+1"));
-    altOn(length, Qt::Key_D);
+    PressMnemonic(length, Qt::Key_D);
     EXPECT_EQ(length->text(), U("2"));
     EXPECT_EQ(lines().size(), 1u) << "no line was ticked";
 }

@@ -123,7 +123,7 @@ TEST(SortListByColumn, RefusalsLeaveTheListUntouched) {
     EXPECT_EQ(SortListByColumn(none, 0), "排序完成");
 }
 
-// The repeated selection, step by step, as the sort was first written: the
+// The repeated selection, step by step, that the sorts must equal: the
 // candidate replaces the best so far when takes(best, candidate) holds.
 std::vector<int> LiteralSelection(std::size_t n, const std::function<bool(std::size_t, std::size_t)>& takes) {
     std::vector<int> pending(n);

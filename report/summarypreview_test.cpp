@@ -10,7 +10,6 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTableWidget>
-#include <QTimer>
 #include <QTreeWidget>
 
 namespace qv::test {
@@ -27,10 +26,7 @@ TEST_P(SummaryPreviewTest, OpensReadableWithinTheScreen) {
     window->move(screen->availableGeometry().topLeft() + QPoint(40, 40));
     Settle();
     ASSERT_EQ(window->screen(), screen);
-    if (window->width() == FoldedWindowWidth) {
-        QTest::mousePress(find<QWidget>("折叠开关"), Qt::LeftButton);
-        Settle();
-    }
+    unfold();
     auto* list = find<QTreeWidget>("报表框");
     for (int i = 0; i < 30; ++i)
         list->addTopLevelItem(new MaterialLine(
@@ -38,16 +34,9 @@ TEST_P(SummaryPreviewTest, OpensReadableWithinTheScreen) {
     Click(find<QPushButton>("全部汇总"));
     const auto* grid = find<QTableWidget>("汇总表");
 
-    bool seen = false;
-    QTimer poll;
-    poll.setInterval(5);
-    QObject::connect(&poll, &QTimer::timeout, &poll, [&] {
-        auto* dialog = qobject_cast<QPrintPreviewDialog*>(QApplication::activeModalWidget());
-        if (!dialog)
-            return;
-        poll.stop();
-        seen = true;
-        Settle();
+    OnNextDialog check([&](QDialog* opened) {
+        auto* dialog = qobject_cast<QPrintPreviewDialog*>(opened);
+        ASSERT_NE(dialog, nullptr);
         const QRect free = screen->availableGeometry();
         EXPECT_TRUE(free.contains(dialog->frameGeometry())) << "within the screen";
         const double share = static_cast<double>(dialog->width()) * dialog->height() /
@@ -63,11 +52,9 @@ TEST_P(SummaryPreviewTest, OpensReadableWithinTheScreen) {
         ASSERT_NE(fitWidth, nullptr);
         EXPECT_EQ(fitWidth->isChecked(), preview->zoomMode() == QPrintPreviewWidget::FitToWidth);
         RecordProperty("zoom", QString::number(preview->zoomFactor()).toStdString());
-        dialog->reject();
     });
-    poll.start();
     Click(find<QPushButton>("打印预览"));
-    EXPECT_TRUE(seen);
+    EXPECT_TRUE(check.ran());
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, SummaryPreviewTest, ::testing::Values(0, 1),

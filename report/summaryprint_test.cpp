@@ -26,7 +26,6 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <QTreeWidget>
 
 #include <algorithm>
@@ -165,31 +164,6 @@ std::vector<QString> TitleLines(const Page& page) {
     return out;
 }
 
-// Runs `act` on the next modal dialog while it is open, then closes it.
-class OnNextDialog {
-  public:
-    explicit OnNextDialog(std::function<void(QDialog*)> act) : act(std::move(act)) {
-        timer.setInterval(5);
-        QObject::connect(&timer, &QTimer::timeout, &timer, [this] {
-            if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
-                timer.stop();
-                done = true;
-                Settle(); // the dialog settles its size and zoom
-                this->act(dialog);
-                dialog->reject();
-            }
-        });
-        timer.start();
-    }
-
-    bool ran() const { return done; }
-
-  private:
-    std::function<void(QDialog*)> act;
-    QTimer timer;
-    bool done = false;
-};
-
 // The pages the preview dialog shows, each painted as the preview paints it,
 // into a PDF of the printer's paper.
 void PaintPreviewPages(QPrintPreviewDialog* dialog, const QString& pdf) {
@@ -230,13 +204,9 @@ class SummaryPrintTest : public MainWindowTest {
   protected:
     void SetUp() override {
         MainWindowTest::SetUp();
-        if (window->width() == FoldedWindowWidth) {
-            QTest::mousePress(find<QWidget>("折叠开关"), Qt::LeftButton);
-            Settle();
-        }
+        unfold();
     }
     QTableWidget* grid() const { return find<QTableWidget>("汇总表"); }
-    void add() { Click(find<QPushButton>("添加汇总")); }
 
     // Catalogue lines of the lengths 1 … n metres, and an unequal user-defined H
     // section of cast steel, as a user adds them.
@@ -648,6 +618,14 @@ TEST_F(SummaryPrintTest, ThePdfTextIsThePrintedText) {
     // The lines still say what they said when text is taken from any of them.
     for (const char* word : {"工业纯铁", "高碳钢(含碳1%)", "第", "页"})
         EXPECT_TRUE(pages[0].contains(U(word))) << word;
+}
+
+// The printed take-off embeds the Simplified Chinese face and no Japanese one.
+TEST_F(SummaryPrintTest, APrintedTakeOffEmbedsNoJapaneseFace) {
+    addLines(1);
+    const QString fonts = RunTool(QStringLiteral("pdffonts"), {print(QStringLiteral("take-off.pdf"))});
+    EXPECT_TRUE(fonts.contains(QStringLiteral("CJKsc"), Qt::CaseInsensitive)) << fonts.toStdString();
+    EXPECT_FALSE(fonts.contains(QStringLiteral("jp"), Qt::CaseInsensitive)) << fonts.toStdString();
 }
 
 TEST_F(SummaryPrintTest, ARadicalThatIsPrintedStaysARadical) {

@@ -16,6 +16,9 @@
 namespace qv::test {
 namespace {
 
+// The blue top edge of the current tab.
+const QColor CurrentTabMark(0x2b, 0x57, 0x97);
+
 TEST(ContrastRatio, MatchesTheKnownFigures) {
     EXPECT_NEAR(toolkit::ContrastRatio(Qt::white, Qt::black), 21.0, 1e-9);
     EXPECT_NEAR(toolkit::ContrastRatio(Qt::black, Qt::white), 21.0, 1e-9);
@@ -69,7 +72,6 @@ TEST(RedToolTip, ShowsOnOneLineInAReadableRed) {
 
 // The current inner tab alone wears the blue top edge, and a switch moves it.
 TEST(InnerTabs, MarkTheCurrentTabAlone) {
-    const QColor mark(0x2b, 0x57, 0x97);
     QTabWidget tabs;
     tabs.resize(192, 108);
     for (const char* caption : {"热轧98版", "热轧05版", "自定义截面"})
@@ -83,7 +85,7 @@ TEST(InnerTabs, MarkTheCurrentTabAlone) {
         for (int i = 0; i < tabs.count(); ++i) {
             SCOPED_TRACE("current " + std::to_string(current) + ", tab " + std::to_string(i));
             const QRect tab = tabs.tabBar()->tabRect(i);
-            EXPECT_EQ(bar.pixelColor(tab.center().x(), 1) == mark, i == current);
+            EXPECT_EQ(bar.pixelColor(tab.center().x(), 1) == CurrentTabMark, i == current);
         }
     }
 }
@@ -91,7 +93,6 @@ TEST(InnerTabs, MarkTheCurrentTabAlone) {
 // The page strip marks its current page as the inner tabs do, in either row:
 // the blue top edge, raised over the others, and a gap of ground above it.
 TEST(PageStrip, MarksTheCurrentPageAsTheInnerTabsDo) {
-    const QColor mark(0x2b, 0x57, 0x97);
     toolkit::PageStrip strip(8);
     strip.resize(496, 312);
     for (int i = 0; i < 16; ++i)
@@ -105,7 +106,7 @@ TEST(PageStrip, MarksTheCurrentPageAsTheInnerTabsDo) {
         for (int i = 0; i < strip.count(); ++i) {
             SCOPED_TRACE("current " + std::to_string(current) + ", tab " + std::to_string(i));
             const QRect tab = strip.tabButton(i)->geometry();
-            EXPECT_EQ(shown.pixelColor(tab.center().x(), tab.top() + 1) == mark, i == current);
+            EXPECT_EQ(shown.pixelColor(tab.center().x(), tab.top() + 1) == CurrentTabMark, i == current);
             // The others stand lower, under a strip of ground.
             EXPECT_EQ(shown.pixelColor(tab.center().x(), tab.top()) == ground, i != current);
         }

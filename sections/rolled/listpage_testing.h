@@ -46,10 +46,7 @@ class ListPageTest : public MainWindowTest {
         ASSERT_NE(l, nullptr);
         const QList<QListWidgetItem*> found = l->findItems(U(item), Qt::MatchExactly);
         ASSERT_EQ(found.size(), 1) << item;
-        l->scrollToItem(found.front());
-        Settle();
-        QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, l->visualItemRect(found.front()).center());
-        Settle();
+        Pick(l, l->row(found.front()));
     }
     void typeAndEnter(const char* name, const char* value) {
         Type(box(name), U(value));

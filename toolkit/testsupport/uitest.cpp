@@ -10,6 +10,8 @@
 #include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScrollBar>
@@ -20,6 +22,7 @@
 #include <QToolButton>
 
 #include <algorithm>
+#include <utility>
 
 namespace qv::test {
 
@@ -82,6 +85,24 @@ void PressKey(QWidget* widget, Qt::Key key) {
     Settle();
 }
 
+void PressMnemonic(QWidget* focus, Qt::Key key) {
+    QTest::keyClick(focus, key, Qt::AltModifier);
+    WaitForMnemonicClicks();
+    Settle();
+}
+
+void WaitForMnemonicClicks() {
+    const auto anyDown = [] {
+        for (QWidget* top : QApplication::topLevelWidgets())
+            for (const QAbstractButton* button : top->findChildren<QAbstractButton*>())
+                if (button->isDown())
+                    return true;
+        return false;
+    };
+    // The click is due 100 ms after the key; a loaded machine may take longer.
+    (void)QTest::qWaitFor([&] { return !anyDown(); }, 5000);
+}
+
 void Click(QAbstractButton* button) {
     QTest::mouseClick(button, Qt::LeftButton);
     Settle();
@@ -96,11 +117,20 @@ void Pick(QComboBox* combo, int index) {
     Settle();
 }
 
+void Pick(QListWidget* list, int row) {
+    QListWidgetItem* item = list->item(row);
+    list->scrollToItem(item);
+    Settle();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(item).center());
+    Settle();
+}
+
+void ChooseMenuItem(QMenu* menu, int item) {
+    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(menu->actions().value(item)).center());
+}
+
 void OpenAndCloseList(QComboBox* combo) {
-    combo->showPopup();
-    Settle();
-    QTest::keyClick(combo->view(), Qt::Key_Escape);
-    Settle();
+    OpenList(combo);
 }
 
 ShownList OpenList(QComboBox* combo) {
@@ -136,6 +166,20 @@ QLabel* HoverToolTip(QWidget* widget, QPoint at) {
         if (top->objectName() == QLatin1String("qtooltip_label") && top->isVisible())
             return qobject_cast<QLabel*>(top);
     return nullptr;
+}
+
+OnNextDialog::OnNextDialog(std::function<void(QDialog*)> act) : act(std::move(act)) {
+    timer.setInterval(5);
+    QObject::connect(&timer, &QTimer::timeout, &timer, [this] {
+        if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+            timer.stop();
+            done = true;
+            Settle(); // the dialog settles its size and zoom
+            this->act(dialog);
+            dialog->reject();
+        }
+    });
+    timer.start();
 }
 
 MessageCatcher::MessageCatcher() : timer(new QTimer) {

@@ -4,10 +4,12 @@
 
 #include <QRect>
 #include <QString>
+#include <QTimer>
 #include <QWidget>
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <ostream>
 #include <vector>
 
@@ -17,8 +19,11 @@ inline void PrintTo(const QString& text, std::ostream* out) {
 }
 
 class QAbstractButton;
+class QDialog;
 class QLabel;
 class QComboBox;
+class QListWidget;
+class QMenu;
 class QTabWidget;
 
 namespace qv::toolkit {
@@ -46,9 +51,16 @@ void Type(QWidget* widget, const QString& text); // click into the field, replac
 void TypeText(const QWidget* root, const char* name, const QString& text);
 void PressEnter(QWidget* widget);
 void PressKey(QWidget* widget, Qt::Key key);
+// An Alt key holds its button down until it clicks it a moment later:
+// PressMnemonic returns once that click has landed. A mouse click on the
+// button meanwhile lets it up early, so racing moves wait on their own.
+void PressMnemonic(QWidget* focus, Qt::Key key);
+void WaitForMnemonicClicks(); // until no button of any window is held down
 void Click(QAbstractButton* button);
-void Pick(QComboBox* combo, int index);  // through the open list, as a user picks
-void OpenAndCloseList(QComboBox* combo); // opens the list and closes it unpicked
+void Pick(QComboBox* combo, int index);     // through the open list, as a user picks
+void Pick(QListWidget* list, int row);      // a click on the row, scrolled into sight first
+void ChooseMenuItem(QMenu* menu, int item); // a click on the item of the open menu
+void OpenAndCloseList(QComboBox* combo);    // opens the list and closes it unpicked
 // What a box's open list shows, in screen coordinates: opened, measured and closed unpicked.
 struct ShownList {
     QRect box;
@@ -85,6 +97,19 @@ class MessageCatcher {
     void poll();
     std::vector<Message> seen;
     class QTimer* timer;
+};
+
+// Runs `act` on the next modal dialog once it is open and settled, then rejects it.
+class OnNextDialog {
+  public:
+    explicit OnNextDialog(std::function<void(QDialog*)> act);
+
+    bool ran() const { return done; }
+
+  private:
+    std::function<void(QDialog*)> act;
+    QTimer timer;
+    bool done = false;
 };
 
 } // namespace qv::test
