@@ -7,7 +7,6 @@
 #include <qpdf/QPDFWriter.hh>
 
 #include <algorithm>
-#include <array>
 #include <filesystem>
 #include <map>
 #include <memory>

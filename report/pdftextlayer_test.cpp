@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -44,10 +43,6 @@ const char* const WriterMap = "/CIDInit /ProcSet findresource begin\n"
                               "end\n"
                               "end\n";
 
-char32_t Radicals(char32_t c) {
-    return EquivalentUnifiedIdeograph(c);
-}
-
 std::string Entries(const std::string& map) {
     const std::size_t begin = map.find("beginbfchar\n");
     const std::size_t end = map.rfind("endbfchar");
@@ -56,17 +51,17 @@ std::string Entries(const std::string& map) {
 }
 
 TEST(RewriteToUnicodeMap, RadicalsAreReplacedInEveryFormOfEntry) {
-    const std::optional<std::string> rewritten = RewriteToUnicodeMap(WriterMap, Radicals);
+    const std::optional<std::string> rewritten = RewriteToUnicodeMap(WriterMap, EquivalentUnifiedIdeograph);
     ASSERT_TRUE(rewritten);
     EXPECT_EQ(Entries(*rewritten), "<0000> <0000>\n<0001> <5DE5>\n<0002> <4E1A>\n<0003> <9875>\n");
     EXPECT_NE(rewritten->find("<0000> <FFFF>\nendcodespacerange"), std::string::npos);
-    EXPECT_FALSE(RewriteToUnicodeMap(*rewritten, Radicals)) << "nothing left to change";
+    EXPECT_FALSE(RewriteToUnicodeMap(*rewritten, EquivalentUnifiedIdeograph)) << "nothing left to change";
 
     // A range with one target counts up from it; a target beyond the BMP is a surrogate pair.
     const std::string ranges = "1 begincodespacerange <00> <FF> endcodespacerange "
                                "1 beginbfrange <10> <12> <2EA3> endbfrange "
                                "1 beginbfchar <20> <2E87> endbfchar";
-    const std::optional<std::string> counted = RewriteToUnicodeMap(ranges, Radicals);
+    const std::optional<std::string> counted = RewriteToUnicodeMap(ranges, EquivalentUnifiedIdeograph);
     ASSERT_TRUE(counted);
     EXPECT_EQ(Entries(*counted), "<10> <706C>\n<11> <722B>\n<12> <722B>\n<20> <D841DE28>\n");
 }
@@ -82,7 +77,7 @@ TEST(RewriteToUnicodeMap, MapsItCannotReadAreLeftAlone) {
         "1 begincodespacerange <0000> <FFFF> endcodespacerange 1 beginbfchar <0001> <2F2F>",
     };
     for (const char* map : cases)
-        EXPECT_FALSE(RewriteToUnicodeMap(map, Radicals)) << map;
+        EXPECT_FALSE(RewriteToUnicodeMap(map, EquivalentUnifiedIdeograph)) << map;
 }
 
 TEST(RestorePrintedIdeographs, AFileThatIsNoPdfIsLeftAsItWas) {

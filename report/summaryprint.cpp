@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QFile>
 #include <QFontInfo>
+#include <QFontMetricsF>
 #include <QGlyphRun>
 #include <QGraphicsView>
 #include <QGuiApplication>
@@ -289,6 +290,11 @@ qsizetype TrimmedEnd(const QString& text, qsizetype start, qsizetype end) {
     return end;
 }
 
+// The width of text[start, end) without its trailing blanks.
+double PieceWidth(const SetLine& whole, const QString& text, qsizetype start, qsizetype end) {
+    return whole.xAt(TrimmedEnd(text, start, end)) - whole.xAt(start);
+}
+
 // The grapheme boundaries of text after start, up to and with end.
 std::vector<qsizetype> Graphemes(const QString& text, qsizetype start, qsizetype end) {
     std::vector<qsizetype> out;
@@ -315,7 +321,7 @@ Broken BreakText(const QString& text, const SetLine& whole, const std::vector<qs
     Broken out;
     const qsizetype length = text.size();
     const auto fits = [&](qsizetype start, qsizetype end) {
-        return whole.xAt(TrimmedEnd(text, start, end)) - whole.xAt(start) <= width;
+        return PieceWidth(whole, text, start, end) <= width;
     };
     qsizetype start = 0;
     std::size_t next = 0; // the first break after start
@@ -356,8 +362,8 @@ struct CellText {
     QString text;
     Qt::Alignment alignment;
     bool breakable = false;
-    double widestPiece = 0; // at the style's size
-    SetLine whole;          // the text on one line at the style's size, once set
+    std::vector<qsizetype> breaks; // where a breakable text may break
+    SetLine whole;                 // the text on one line at the style's size, once set
 
     struct Line {
         QString text;
@@ -429,8 +435,7 @@ class SummaryLayout {
     std::vector<QFont> styleFonts;
     std::map<std::pair<int, int>, std::unique_ptr<StyleSetter>> setters; // by style and size
     std::vector<CellTexts> texts;                                        // by style and column
-    std::vector<double> columnX;     // each column's left edge, and the right edge of the last
-    std::vector<double> widestPiece; // by column, with the cell's room
+    std::vector<double> widestPiece;                                     // by column, with the cell's room
     std::vector<PrintRow> rows;
     double footerHeight = 0;
     // The grid lines of the page being painted; a vertical line runs on while
@@ -519,25 +524,24 @@ void SummaryLayout::collectRow(const QTableWidget& table, int row, Style style) 
                 known->alignment = alignment ? alignment : Qt::AlignLeft;
                 // Sizes, weights and the total never break.
                 known->breakable = style != TotalStyle && (style != LineStyle || column == 0 || column == 3);
+                if (known->breakable)
+                    known->breaks = SummaryBreaks(text);
                 if (span == 1) {
                     StyleSetter& set = setter(style, StylePoints[style]);
                     known->whole = set.set(text);
                     const SetLine& whole = known->whole;
+                    double& widest = widestPiece[static_cast<std::size_t>(column)];
                     if (!known->breakable) {
-                        known->widestPiece = whole.advance;
+                        widest = qMax(widest, whole.advance);
                     } else {
-                        std::vector<qsizetype> ends = SummaryBreaks(text);
+                        std::vector<qsizetype> ends = known->breaks;
                         ends.push_back(text.size());
                         qsizetype start = 0;
                         for (qsizetype end : ends) {
-                            known->widestPiece =
-                                qMax(known->widestPiece,
-                                     whole.xAt(TrimmedEnd(text, start, end)) - whole.xAt(start));
+                            widest = qMax(widest, PieceWidth(whole, text, start, end));
                             start = end;
                         }
                     }
-                    double& widest = widestPiece[static_cast<std::size_t>(column)];
-                    widest = qMax(widest, known->widestPiece);
                 }
             }
             cell.text = known;
@@ -554,7 +558,7 @@ void SummaryLayout::setWidths(const QTableWidget& table) {
         minimums.push_back(widestPiece[static_cast<std::size_t>(c)] + 2 * CellPaddingX * unit);
     }
     const std::vector<double> widths = ShareColumns(proportions, minimums, area.width());
-    columnX.assign(1, 0);
+    std::vector<double> columnX{0}; // each column's left edge, and the right edge of the last
     for (double width : widths)
         columnX.push_back(columnX.back() + width);
     for (PrintRow& row : rows)
@@ -565,8 +569,6 @@ void SummaryLayout::setWidths(const QTableWidget& table) {
 }
 
 void SummaryLayout::layOut(CellText& cell, Style style, double width) {
-    const std::vector<qsizetype> breaks =
-        cell.breakable ? SummaryBreaks(cell.text) : std::vector<qsizetype>{};
     const bool title = style == TitleStyle;
     const int limit = title ? TitleLines : std::numeric_limits<int>::max();
     // A piece wider than the whole cell sets the cell smaller, at worst at the
@@ -579,11 +581,11 @@ void SummaryLayout::layOut(CellText& cell, Style style, double width) {
         const SetLine& whole = cell.whole;
         const bool last = title || points <= SmallestPoints;
         Broken broken = whole.advance <= width ? Broken{{{0, cell.text.size()}}, cell.text.size()}
-                                               : BreakText(cell.text, whole, breaks, width, last, limit);
+                                               : BreakText(cell.text, whole, cell.breaks, width, last, limit);
         bool fits = true;
         double widest = 0;
         for (const auto& [start, end] : broken.lines) {
-            const double advance = whole.xAt(end) - whole.xAt(start);
+            const double advance = PieceWidth(whole, cell.text, start, end);
             widest = qMax(widest, advance);
             fits = fits && advance <= width;
         }
@@ -603,7 +605,7 @@ void SummaryLayout::layOut(CellText& cell, Style style, double width) {
                 const std::vector<qsizetype> graphemes = Graphemes(cell.text, start, end);
                 qsizetype cut = start;
                 for (qsizetype at : graphemes)
-                    if (whole.xAt(TrimmedEnd(cell.text, start, at)) - whole.xAt(start) <= room)
+                    if (PieceWidth(whole, cell.text, start, at) <= room)
                         cut = at;
                 text = cell.text.mid(start, TrimmedEnd(cell.text, start, cut) - start) + Ellipsis();
             }
