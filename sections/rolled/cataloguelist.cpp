@@ -74,6 +74,15 @@ QLabel* Caption(QWidget* parent, const char* text, int x, int y, int w, int h) {
     return layout::Caption(parent, text, x, y, w, h);
 }
 
+int OutputRows(QWidget* parent, std::initializer_list<OutputRow> rows, int y, const OutputColumn& column) {
+    for (const OutputRow& row : rows) {
+        Caption(parent, row.caption, column.captionX, y, column.captionWidth, column.height);
+        *row.box = Output(parent, row.name, column.boxX, y, column.boxWidth, column.height);
+        y += column.step;
+    }
+    return y;
+}
+
 CatalogueList* List(QWidget* parent, const ListCatalogue& catalogue, const char* name, int x, int y, int w,
                     int h) {
     auto* list = Named(new CatalogueList(catalogue, parent), name);

@@ -64,6 +64,18 @@ QLabel* Caption(QWidget* parent, const char* text, int x, int y, int w, int h = 
 CatalogueList* List(QWidget* parent, const ListCatalogue& catalogue, const char* name, int x, int y, int w,
                     int h);
 
+// A column of captioned outputs, one row a step below the other.
+struct OutputRow {
+    const char* caption;
+    const char* name;
+    QLineEdit** box;
+};
+struct OutputColumn {
+    int captionX, captionWidth, boxX, boxWidth, step, height = RowHeight;
+};
+// Lays the rows out from y down; returns where a row after the last would stand.
+int OutputRows(QWidget* parent, std::initializer_list<OutputRow> rows, int y, const OutputColumn& column);
+
 // The weight group of the I-beam and channel pages, one quantity a row but
 // area and weight per metre side by side, so that no unit crowds a caption.
 struct WeightGroupNames {

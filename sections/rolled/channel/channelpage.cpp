@@ -30,22 +30,17 @@ ChannelPage::ChannelPage(PageHost& host, QWidget* parent) : SectionPage(host, pa
 
     auto* dims = new QGroupBox(U("截面特性："), this);
     dims->setGeometry(186, 2, 134, 152);
-    const struct {
-        const char* caption;
-        const char* name;
-        QLineEdit** box;
-    } rows[] = {
-        {"高度 (h)：", "高度C", &height},   {"宽度(b)：", "宽度C", &width},
-        {"腹板(tw)：", "腹板C", &web},      {"翼缘(t)：", "翼缘C", &flange},
-        {"圆角(r)：", "圆角C", &radius},    {"圆角(r1)：", "圆角C1", &toeRadius},
-        {"重心矩Zo：", "重心C", &centroid},
-    };
-    int y = 15;
-    for (const auto& row : rows) {
-        Caption(dims, row.caption, 8, y, 64, DimStep);
-        *row.box = Output(dims, row.name, 74, y, 52, DimStep);
-        y += DimStep;
-    }
+    const int y = OutputRows(dims,
+                             {
+                                 {"高度 (h)：", "高度C", &height},
+                                 {"宽度(b)：", "宽度C", &width},
+                                 {"腹板(tw)：", "腹板C", &web},
+                                 {"翼缘(t)：", "翼缘C", &flange},
+                                 {"圆角(r)：", "圆角C", &radius},
+                                 {"圆角(r1)：", "圆角C1", &toeRadius},
+                                 {"重心矩Zo：", "重心C", &centroid},
+                             },
+                             15, {8, 64, 74, 52, DimStep, DimStep});
     // A little below the last row, whose box its tall line would otherwise touch.
     Caption(dims, "单位：(mm)", 8, y + 2, 80, DimStep - 1);
 

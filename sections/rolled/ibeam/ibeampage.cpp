@@ -30,21 +30,16 @@ IBeamPage::IBeamPage(PageHost& host, QWidget* parent) : SectionPage(host, parent
 
     auto* dims = new QGroupBox(U("截面特性："), this);
     dims->setGeometry(186, 2, 134, 152);
-    const struct {
-        const char* caption;
-        const char* name;
-        QLineEdit** box;
-    } rows[] = {
-        {"高度 (h)：", "高度I", &height}, {"宽度 (b)：", "宽度I", &width},
-        {"腹板(tw)：", "腹板I", &web},    {"翼缘 (t)：", "翼缘I", &flange},
-        {"圆角 (r)：", "圆角I", &radius}, {"圆角(r1)：", "圆角I1", &toeRadius},
-    };
-    int y = 16;
-    for (const auto& row : rows) {
-        Caption(dims, row.caption, 8, y, 62);
-        *row.box = Output(dims, row.name, 72, y, 54);
-        y += DimStep;
-    }
+    const int y = OutputRows(dims,
+                             {
+                                 {"高度 (h)：", "高度I", &height},
+                                 {"宽度 (b)：", "宽度I", &width},
+                                 {"腹板(tw)：", "腹板I", &web},
+                                 {"翼缘 (t)：", "翼缘I", &flange},
+                                 {"圆角 (r)：", "圆角I", &radius},
+                                 {"圆角(r1)：", "圆角I1", &toeRadius},
+                             },
+                             16, {8, 62, 72, 54, DimStep});
     Caption(dims, "单位：(mm)", 8, y, 80);
 
     auto* drawing = Named(new toolkit::Picture(QStringLiteral(":/drawings/ibeam.svg"), this), "热工");

@@ -17,21 +17,15 @@ RailPage::RailPage(PageHost& host, QWidget* parent) : SectionPage(host, parent) 
     auto* section = new QGroupBox(U("截面参数："), this);
     section->setGeometry(4, 2, 282, 152);
     rails = List(section, RailCatalogue(), "轨道表", 8, 18, 100, 128);
-    const struct {
-        const char* caption;
-        const char* name;
-        QLineEdit** box;
-    } rows[] = {
-        {"钢轨高度(mm)：", "钢轨高度", &railHeight},   {"上翼缘宽(mm)：", "钢轨上宽", &headWidth},
-        {"下翼缘宽(mm)：", "钢轨下宽", &baseWidth},    {"腹板厚度(mm)：", "钢轨腹板", &webThickness},
-        {"单位重量(Kg/m)：", "轨道单重", &unitWeight},
-    };
-    int y = 20;
-    for (const auto& row : rows) {
-        Caption(section, row.caption, 114, y, 102);
-        *row.box = Output(section, row.name, 216, y, 58);
-        y += 25;
-    }
+    OutputRows(section,
+               {
+                   {"钢轨高度(mm)：", "钢轨高度", &railHeight},
+                   {"上翼缘宽(mm)：", "钢轨上宽", &headWidth},
+                   {"下翼缘宽(mm)：", "钢轨下宽", &baseWidth},
+                   {"腹板厚度(mm)：", "钢轨腹板", &webThickness},
+                   {"单位重量(Kg/m)：", "轨道单重", &unitWeight},
+               },
+               20, {114, 102, 216, 58, 25});
 
     auto* drawing = Named(new toolkit::Picture(QStringLiteral(":/drawings/rail.svg"), this), "钢轨");
     drawing->setGeometry(290, 4, 200, 250);
